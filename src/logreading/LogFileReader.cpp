@@ -1,0 +1,383 @@
+#include "logreading/LogFileReader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include <simdjson.h>
+
+namespace tovrin {
+
+namespace {
+
+enum class Encoding { Utf8, Utf16Le, Utf16Be, Utf32Le, Utf32Be };
+
+struct DetectedEncoding {
+    Encoding encoding;
+    std::size_t markLength;
+};
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Ill-formed UTF-8 is repaired in blocks of this size: a block that validates is copied whole, one
+// that does not is decoded byte by byte. Small enough that a stray byte in a large file costs
+// little, large enough that the validator runs at full speed.
+constexpr std::size_t kRepairBlock = 4096;
+
+DetectedEncoding DetectEncoding(std::string_view bytes)
+{
+    using namespace std::literals;
+    if (bytes.starts_with("\xEF\xBB\xBF"sv))
+        return {Encoding::Utf8, 3};
+    // Before UTF-16 LE: its mark is a prefix of this one.
+    if (bytes.starts_with("\xFF\xFE\0\0"sv))
+        return {Encoding::Utf32Le, 4};
+    if (bytes.starts_with("\xFE\xFF"sv))
+        return {Encoding::Utf16Be, 2};
+    if (bytes.starts_with("\xFF\xFE"sv))
+        return {Encoding::Utf16Le, 2};
+    if (bytes.starts_with("\0\0\xFE\xFF"sv))
+        return {Encoding::Utf32Be, 4};
+    return {Encoding::Utf8, 0};
+}
+
+// An upper bound of the UTF-8 length of `size` bytes of the encoding, replacements included.
+std::size_t MaxUtf8Length(Encoding encoding, std::size_t size)
+{
+    if (size > std::numeric_limits<std::size_t>::max() / 4)
+        throw std::bad_alloc();
+    switch (encoding) {
+    case Encoding::Utf8:
+        return size * 3;  // Each stray byte becomes the three bytes of U+FFFD.
+    case Encoding::Utf16Le:
+    case Encoding::Utf16Be:
+        return size / 2 * 3 + 3;  // A unit gives at most three bytes, an odd last byte U+FFFD.
+    default:
+        return size + 3;  // A unit gives at most four bytes, a partial last unit U+FFFD.
+    }
+}
+
+// Makes room for `size` bytes plus the padding, keeping the first `keep` bytes. Grows by doubling
+// so that a reader fed ever larger files reallocates only a few times; never shrinks.
+void Reserve(std::unique_ptr<char[]>& buffer, std::size_t& capacity, std::size_t size,
+             std::size_t keep)
+{
+    if (buffer && size <= capacity)
+        return;
+    constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max() - LogFileReader::Padding;
+    if (size > kMax)
+        throw std::bad_alloc();
+    const std::size_t doubled = capacity <= kMax / 2 ? capacity * 2 : kMax;
+    const std::size_t grown = std::max({size, doubled, LogFileReader::InitialCapacity});
+    // Not value-initialised: zeroing megabytes that the next read overwrites anyway is wasted work.
+    std::unique_ptr<char[]> bigger(new char[grown + LogFileReader::Padding]);
+    if (keep != 0)
+        std::memcpy(bigger.get(), buffer.get(), keep);
+    buffer = std::move(bigger);
+    capacity = grown;
+}
+
+std::string_view PaddedView(char* data, std::size_t size)
+{
+    std::memset(data + size, 0, LogFileReader::Padding);
+    return {data, size};
+}
+
+char* AppendUtf8(char* out, char32_t c)
+{
+    if (c < 0x80) {
+        *out++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+bool IsContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// How many continuation bytes follow the lead byte, or -1 if it cannot begin a character.
+int ContinuationCount(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 1;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 2;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 3;
+    return -1;
+}
+
+// The second byte is narrower than 80..BF after some leads: this rules out overlong forms,
+// surrogates and values above U+10FFFF at the earliest byte, which is what makes the subpart
+// before it maximal.
+bool IsValidSecondByte(unsigned char lead, unsigned char second)
+{
+    switch (lead) {
+    case 0xE0: return second >= 0xA0 && second <= 0xBF;
+    case 0xED: return second >= 0x80 && second <= 0x9F;
+    case 0xF0: return second >= 0x90 && second <= 0xBF;
+    case 0xF4: return second >= 0x80 && second <= 0x8F;
+    default: return IsContinuation(second);
+    }
+}
+
+// Copies the character at `in`, or writes one U+FFFD for the maximal subpart of an ill-formed
+// sequence there. Returns where the next character begins.
+const unsigned char* RepairCharacter(const unsigned char* in, const unsigned char* end, char*& out)
+{
+    const unsigned char lead = *in;
+    const int count = ContinuationCount(lead);
+    if (count < 0) {
+        out = AppendUtf8(out, kReplacement);
+        return in + 1;
+    }
+    for (int i = 1; i <= count; ++i) {
+        const bool fits = in + i != end
+                          && (i == 1 ? IsValidSecondByte(lead, in[1]) : IsContinuation(in[i]));
+        if (!fits) {
+            out = AppendUtf8(out, kReplacement);
+            return in + i;
+        }
+    }
+    std::memcpy(out, in, static_cast<std::size_t>(count) + 1);
+    out += count + 1;
+    return in + count + 1;
+}
+
+// Where the repair block starting at `begin` ends: at the next multiple of the block size from the
+// start of the text, moved back to the start of the character that straddles it, so that a valid
+// block holds whole characters. Always past `begin`.
+const char* RepairBlockEnd(const char* start, const char* begin, const char* end)
+{
+    const auto next = (static_cast<std::size_t>(begin - start) / kRepairBlock + 1) * kRepairBlock;
+    if (next >= static_cast<std::size_t>(end - start))
+        return end;
+    const char* blockEnd = start + next;
+    for (int i = 0; i < 3 && IsContinuation(static_cast<unsigned char>(*blockEnd)); ++i)
+        --blockEnd;
+    return std::max(blockEnd, begin + 1);
+}
+
+char* RepairUtf8(std::string_view bytes, char* out)
+{
+    const char* in = bytes.data();
+    const char* const end = in + bytes.size();
+    const auto* const uend = reinterpret_cast<const unsigned char*>(end);
+    while (in != end) {
+        const char* const blockEnd = RepairBlockEnd(bytes.data(), in, end);
+        const auto length = static_cast<std::size_t>(blockEnd - in);
+        if (simdjson::validate_utf8(in, length)) {
+            std::memcpy(out, in, length);
+            out += length;
+            in = blockEnd;
+            continue;
+        }
+        // The last character may run past the block end; the next block starts after it.
+        const auto* p = reinterpret_cast<const unsigned char*>(in);
+        while (p < reinterpret_cast<const unsigned char*>(blockEnd))
+            p = RepairCharacter(p, uend, out);
+        in = reinterpret_cast<const char*>(p);
+    }
+    return out;
+}
+
+template <bool BigEndian>
+char32_t LoadUnit16(const unsigned char* p)
+{
+    return BigEndian ? char32_t{p[0]} << 8 | p[1] : char32_t{p[1]} << 8 | p[0];
+}
+
+template <bool BigEndian>
+char32_t LoadUnit32(const unsigned char* p)
+{
+    return BigEndian ? char32_t{p[0]} << 24 | char32_t{p[1]} << 16 | char32_t{p[2]} << 8 | p[3]
+                     : char32_t{p[3]} << 24 | char32_t{p[2]} << 16 | char32_t{p[1]} << 8 | p[0];
+}
+
+bool IsSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+// Copies the run of ASCII units at `p`, eight at a time: markup is mostly ASCII, and unit by unit
+// the conversion runs at a fraction of the speed. Returns where the run ends, or where fewer than
+// eight units are left.
+template <bool BigEndian>
+const unsigned char* CopyAsciiUnits16(const unsigned char* p, const unsigned char* end, char*& out)
+{
+    constexpr int kUnits = 8;
+    while (end - p >= 2 * kUnits) {
+        char32_t any = 0;
+        for (int i = 0; i < kUnits; ++i)
+            any |= LoadUnit16<BigEndian>(p + 2 * i);
+        if (any >= 0x80)
+            break;
+        for (int i = 0; i < kUnits; ++i)
+            out[i] = static_cast<char>(p[2 * i + (BigEndian ? 1 : 0)]);
+        out += kUnits;
+        p += 2 * kUnits;
+    }
+    return p;
+}
+
+template <bool BigEndian>
+char* ConvertUtf16(std::string_view bytes, char* out)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + (bytes.size() & ~std::size_t{1});
+    while (p != end) {
+        p = CopyAsciiUnits16<BigEndian>(p, end, out);
+        if (p == end)
+            break;
+        const char32_t unit = LoadUnit16<BigEndian>(p);
+        p += 2;
+        if (!IsSurrogate(unit)) {
+            out = AppendUtf8(out, unit);
+            continue;
+        }
+        const char32_t low = unit <= 0xDBFF && p != end ? LoadUnit16<BigEndian>(p) : 0;
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+            p += 2;
+            out = AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+        } else {
+            // A lone surrogate; the unit after it, if any, is decoded on its own.
+            out = AppendUtf8(out, kReplacement);
+        }
+    }
+    if (bytes.size() % 2 != 0)
+        out = AppendUtf8(out, kReplacement);
+    return out;
+}
+
+template <bool BigEndian>
+char* ConvertUtf32(std::string_view bytes, char* out)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + (bytes.size() & ~std::size_t{3});
+    for (; p != end; p += 4) {
+        const char32_t c = LoadUnit32<BigEndian>(p);
+        out = AppendUtf8(out, c > 0x10FFFF || IsSurrogate(c) ? kReplacement : c);
+    }
+    if (bytes.size() % 4 != 0)
+        out = AppendUtf8(out, kReplacement);
+    return out;
+}
+
+char* ConvertToUtf8(Encoding encoding, std::string_view bytes, char* out)
+{
+    switch (encoding) {
+    case Encoding::Utf8: return RepairUtf8(bytes, out);
+    case Encoding::Utf16Le: return ConvertUtf16<false>(bytes, out);
+    case Encoding::Utf16Be: return ConvertUtf16<true>(bytes, out);
+    case Encoding::Utf32Le: return ConvertUtf32<false>(bytes, out);
+    case Encoding::Utf32Be: return ConvertUtf32<true>(bytes, out);
+    }
+    return out;
+}
+
+int OpenForReading(const std::filesystem::path& path)
+{
+    int fd;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+}  // namespace
+
+std::optional<std::string_view> LogFileReader::Read(const std::filesystem::path& path) noexcept
+{
+    // The programs writing the logs keep writing while we read. POSIX has no sharing lock to ask
+    // for, and none is needed: a read-only open never stands in a writer's way. What we get is
+    // whatever the file holds as we read it to its end.
+    const int fd = OpenForReading(path);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<std::size_t> length;
+    try {
+        length = ReadAll(fd);
+    } catch (const std::bad_alloc&) {
+    }
+    ::close(fd);
+    if (!length)
+        return std::nullopt;
+    try {
+        return Decode(*length);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+void LogFileReader::Release() noexcept
+{
+    raw_.reset();
+    rawCapacity_ = 0;
+    text_.reset();
+    textCapacity_ = 0;
+}
+
+// Reads into raw_ until end of file. Asks no size up front: the file may grow or shrink while we
+// read (and pipes report none), and an fstat per file, a system call, costs more than the few
+// times a buffer kept from file to file has to grow. A folder fails here, with EISDIR.
+std::optional<std::size_t> LogFileReader::ReadAll(int fd)
+{
+    Reserve(raw_, rawCapacity_, 0, 0);
+    std::size_t length = 0;
+    for (;;) {
+        if (length == rawCapacity_)
+            Reserve(raw_, rawCapacity_, length + 1, length);
+        const ssize_t got = ::read(fd, raw_.get() + length, rawCapacity_ - length);
+        if (got == 0)
+            return length;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        length += static_cast<std::size_t>(got);
+    }
+}
+
+std::string_view LogFileReader::Decode(std::size_t length)
+{
+    std::string_view bytes(raw_.get(), length);
+    const DetectedEncoding detected = DetectEncoding(bytes);
+    bytes.remove_prefix(detected.markLength);
+    if (detected.encoding == Encoding::Utf8 && simdjson::validate_utf8(bytes.data(), bytes.size()))
+        return PaddedView(raw_.get() + detected.markLength, bytes.size());
+    Reserve(text_, textCapacity_, MaxUtf8Length(detected.encoding, bytes.size()), 0);
+    const char* const end = ConvertToUtf8(detected.encoding, bytes, text_.get());
+    return PaddedView(text_.get(), static_cast<std::size_t>(end - text_.get()));
+}
+
+std::optional<std::string> ReadLogFileText(const std::filesystem::path& path)
+{
+    LogFileReader reader;
+    const std::optional<std::string_view> text = reader.Read(path);
+    if (!text)
+        return std::nullopt;
+    return std::string(*text);
+}
+
+}  // namespace tovrin

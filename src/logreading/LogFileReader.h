@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tovrin {
+
+// Reads whole log files as UTF-8 text.
+//
+// A byte-order mark selects the encoding and is dropped: EF BB BF UTF-8, FF FE 00 00 UTF-32 LE
+// (tried before UTF-16 LE, whose mark it begins with), FE FF UTF-16 BE, FF FE UTF-16 LE,
+// 00 00 FE FF UTF-32 BE; without a mark the file is UTF-8. Ill-formed input becomes U+FFFD (in
+// UTF-8 one per maximal subpart of an ill-formed sequence, as the Unicode standard recommends and
+// the WHATWG decoder does), so the text is always valid UTF-8.
+//
+// The reader keeps its buffers from one file to the next: a scan reads thousands of files and a
+// fresh large buffer per file costs more in page faults than the reading itself. Use one reader per
+// thread. Valid UTF-8, the common case, is read once and handed out in place, without a copy.
+class LogFileReader {
+public:
+    // The text handed out by Read is followed by at least this many readable bytes, all zero, so
+    // that a parser may use wide loads up to its end (and may treat the text as NUL-terminated).
+    static constexpr std::size_t Padding = 64;
+
+    // The capacity of the buffers on their first use; they grow as needed and never shrink.
+    static constexpr std::size_t InitialCapacity = 64 * 1024;
+
+    LogFileReader() = default;
+    LogFileReader(const LogFileReader&) = delete;
+    LogFileReader& operator=(const LogFileReader&) = delete;
+    LogFileReader(LogFileReader&&) noexcept = default;
+    LogFileReader& operator=(LogFileReader&&) noexcept = default;
+
+    // The whole file's text, or nothing if it cannot be read (missing, vanished, a folder, an I/O
+    // error, too large to hold). The view stays valid until the next Read or Release on this
+    // reader. Throws nothing; leaves no file open.
+    std::optional<std::string_view> Read(const std::filesystem::path& path) noexcept;
+
+    // Gives the buffers back to the system, for a reader that is kept but idle.
+    void Release() noexcept;
+
+private:
+    std::optional<std::size_t> ReadAll(int fd);
+    std::string_view Decode(std::size_t length);
+
+    // The file's bytes as read; holds the text itself when the file is valid UTF-8.
+    std::unique_ptr<char[]> raw_;
+    std::size_t rawCapacity_ = 0;
+    // The converted text, for UTF-16, UTF-32 and ill-formed UTF-8.
+    std::unique_ptr<char[]> text_;
+    std::size_t textCapacity_ = 0;
+};
+
+// The whole file's text as a string of its own, for callers that read a single file.
+std::optional<std::string> ReadLogFileText(const std::filesystem::path& path);
+
+}  // namespace tovrin

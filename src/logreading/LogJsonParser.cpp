@@ -1,0 +1,509 @@
+#include "logreading/LogJsonParser.h"
+
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace tovrin {
+
+namespace {
+
+// The first byte at or after p that ends a run of plain string content: a quote, a backslash or a
+// control character (which RFC 8259 forbids unescaped); end when there is none.
+const char* FindStringSpecial(const char* p, const char* end)
+{
+#ifdef __SSE2__
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i below20 = _mm_set1_epi8(0x1F);
+    while (end - p >= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, below20), below20);
+        const __m128i special = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)), control);
+        const int mask = _mm_movemask_epi8(special);
+        if (mask != 0)
+            return p + __builtin_ctz(static_cast<unsigned>(mask));
+        p += 16;
+    }
+#endif
+    for (; p != end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c == '"' || c == '\\' || c < 0x20)
+            return p;
+    }
+    return end;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+char AsciiUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
+}
+
+// Whether a decoded key names the field, ignoring case by the simple upper-case mapping of each
+// character. The field names are ASCII; besides ASCII letters only dotless i (U+0131) and long s
+// (U+017F) map onto one of them.
+bool KeyNames(std::string_view key, std::string_view field)
+{
+    if (key == field)
+        return true;
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < key.size(); ++j) {
+        if (j == field.size())
+            return false;
+        char upper;
+        if (static_cast<unsigned char>(key[i]) < 0x80) {
+            upper = AsciiUpper(key[i]);
+            ++i;
+        } else if (key.substr(i, 2) == "\u0131") {
+            upper = 'I';
+            i += 2;
+        } else if (key.substr(i, 2) == "\u017F") {
+            upper = 'S';
+            i += 2;
+        } else {
+            return false;
+        }
+        if (upper != AsciiUpper(field[j]))
+            return false;
+    }
+    return j == field.size();
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        const char bytes[] = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+        out.append(bytes, 2);
+    } else if (c < 0x10000) {
+        const char bytes[] = {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                              static_cast<char>(0x80 | (c & 0x3F))};
+        out.append(bytes, 3);
+    } else {
+        const char bytes[] = {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+                              static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+        out.append(bytes, 4);
+    }
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool IsHighSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char32_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+}  // namespace
+
+LogJsonParser::LogJsonParser(std::string_view json, int maxDepth)
+    : p_(json.data()), end_(json.data() + json.size()), maxDepth_(maxDepth)
+{
+}
+
+JsonReadResult LogJsonParser::Parse()
+{
+    SkipWhiteSpace();
+    LogDocument document;
+    bool ok = false;
+    if (At('n')) {
+        ok = SkipLiteral("null");
+    } else if (At('{')) {
+        document.emplace();
+        ok = ReadLogData(*document);
+    }
+    SkipWhiteSpace();
+    if (!ok || p_ != end_)
+        return LogReadFailure{};
+    return document;
+}
+
+bool LogJsonParser::ReadLogData(LogData& data)
+{
+    return ReadObject<true>([&](std::string_view key) {
+        if (KeyNames(key, "AppInfo"))
+            return ReadSectionList(data.AppInfo);
+        if (KeyNames(key, "Overview"))
+            return ReadSectionList(data.Overview);
+        return SkipValue();
+    });
+}
+
+bool LogJsonParser::ReadSectionList(std::optional<LogData::SectionList>& list)
+{
+    if (At('n')) {
+        list.reset();
+        return SkipLiteral("null");
+    }
+    if (!At('['))
+        return false;
+    list.emplace();
+    return ReadArray([&] {
+        if (At('n')) {
+            list->emplace_back();
+            return SkipLiteral("null");
+        }
+        if (!At('{'))
+            return false;
+        return ReadSection(list->emplace_back(std::in_place).value());
+    });
+}
+
+bool LogJsonParser::ReadSection(Section& section)
+{
+    return ReadObject<true>([&](std::string_view key) {
+        if (KeyNames(key, "Title"))
+            return ReadText(section.Title);
+        if (KeyNames(key, "Properties"))
+            return ReadPropertyList(section.Properties);
+        return SkipValue();
+    });
+}
+
+bool LogJsonParser::ReadPropertyList(std::optional<std::vector<std::optional<Property>>>& list)
+{
+    if (At('n')) {
+        list.reset();
+        return SkipLiteral("null");
+    }
+    if (!At('['))
+        return false;
+    list.emplace();
+    return ReadArray([&] {
+        if (At('n')) {
+            list->emplace_back();
+            return SkipLiteral("null");
+        }
+        if (!At('{'))
+            return false;
+        return ReadProperty(list->emplace_back(std::in_place).value());
+    });
+}
+
+bool LogJsonParser::ReadProperty(Property& property)
+{
+    return ReadObject<true>([&](std::string_view key) {
+        if (KeyNames(key, "Name"))
+            return ReadText(property.Name);
+        if (KeyNames(key, "Value"))
+            return ReadText(property.Value);
+        return SkipValue();
+    });
+}
+
+bool LogJsonParser::ReadText(std::optional<std::string>& text)
+{
+    if (At('n')) {
+        text.reset();
+        return SkipLiteral("null");
+    }
+    if (!At('"'))
+        return false;
+    return ReadString(text.emplace());
+}
+
+// p_ is at "{". onMember is called with p_ at the member's value and must consume it.
+template <bool DecodeKeys, typename OnMember>
+bool LogJsonParser::ReadObject(OnMember&& onMember)
+{
+    if (!Open())
+        return false;
+    SkipWhiteSpace();
+    if (At('}')) {
+        ++p_;
+        --depth_;
+        return true;
+    }
+    for (;;) {
+        if (!At('"'))
+            return false;
+        std::string_view key;
+        if constexpr (DecodeKeys) {
+            if (!ReadKey(key))
+                return false;
+        } else {
+            if (!SkipString())
+                return false;
+        }
+        SkipWhiteSpace();
+        if (!At(':'))
+            return false;
+        ++p_;
+        SkipWhiteSpace();
+        if (!onMember(key))
+            return false;
+        SkipWhiteSpace();
+        if (At(',')) {
+            ++p_;
+            SkipWhiteSpace();
+            continue;
+        }
+        if (!At('}'))
+            return false;
+        ++p_;
+        --depth_;
+        return true;
+    }
+}
+
+// p_ is at "[". onElement is called with p_ at each element and must consume it.
+template <typename OnElement>
+bool LogJsonParser::ReadArray(OnElement&& onElement)
+{
+    if (!Open())
+        return false;
+    SkipWhiteSpace();
+    if (At(']')) {
+        ++p_;
+        --depth_;
+        return true;
+    }
+    for (;;) {
+        if (!onElement())
+            return false;
+        SkipWhiteSpace();
+        if (At(',')) {
+            ++p_;
+            SkipWhiteSpace();
+            continue;
+        }
+        if (!At(']'))
+            return false;
+        ++p_;
+        --depth_;
+        return true;
+    }
+}
+
+bool LogJsonParser::Open()
+{
+    if (++depth_ > maxDepth_)
+        return false;
+    ++p_;
+    return true;
+}
+
+bool LogJsonParser::SkipValue()
+{
+    if (p_ == end_)
+        return false;
+    switch (*p_) {
+    case '{':
+        return ReadObject<false>([&](std::string_view) { return SkipValue(); });
+    case '[':
+        return ReadArray([&] { return SkipValue(); });
+    case '"':
+        return SkipString();
+    case 't':
+        return SkipLiteral("true");
+    case 'f':
+        return SkipLiteral("false");
+    case 'n':
+        return SkipLiteral("null");
+    default:
+        return SkipNumber();
+    }
+}
+
+bool LogJsonParser::SkipLiteral(std::string_view literal)
+{
+    if (static_cast<std::size_t>(end_ - p_) < literal.size()
+        || std::memcmp(p_, literal.data(), literal.size()) != 0)
+        return false;
+    p_ += literal.size();
+    return true;
+}
+
+// RFC 8259's number grammar, checked on the text without converting it: a skipped number may be of
+// any size or precision.
+bool LogJsonParser::SkipNumber()
+{
+    if (At('-'))
+        ++p_;
+    if (At('0')) {
+        ++p_;
+    } else if (p_ != end_ && IsDigit(*p_)) {
+        while (p_ != end_ && IsDigit(*p_))
+            ++p_;
+    } else {
+        return false;
+    }
+    if (At('.')) {
+        ++p_;
+        if (p_ == end_ || !IsDigit(*p_))
+            return false;
+        while (p_ != end_ && IsDigit(*p_))
+            ++p_;
+    }
+    if (At('e') || At('E')) {
+        ++p_;
+        if (At('+') || At('-'))
+            ++p_;
+        if (p_ == end_ || !IsDigit(*p_))
+            return false;
+        while (p_ != end_ && IsDigit(*p_))
+            ++p_;
+    }
+    return true;
+}
+
+// A string that is only checked: escapes must be well formed, but a lone surrogate escape is
+// valid JSON and passes.
+bool LogJsonParser::SkipString()
+{
+    ++p_;
+    for (;;) {
+        p_ = FindStringSpecial(p_, end_);
+        if (p_ == end_ || static_cast<unsigned char>(*p_) < 0x20)
+            return false;
+        if (*p_ == '"') {
+            ++p_;
+            return true;
+        }
+        ++p_;
+        if (p_ == end_)
+            return false;
+        switch (*p_++) {
+        case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't':
+            break;
+        case 'u': {
+            char32_t unit;
+            if (!ReadHex4(unit))
+                return false;
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+}
+
+// A key decoded for matching; a key without escapes is not copied.
+bool LogJsonParser::ReadKey(std::string_view& key)
+{
+    const char* start = ++p_;
+    p_ = FindStringSpecial(p_, end_);
+    if (At('"')) {
+        key = std::string_view(start, static_cast<std::size_t>(p_ - start));
+        ++p_;
+        return true;
+    }
+    keyBuffer_.assign(start, static_cast<std::size_t>(p_ - start));
+    if (!DecodeEscapes(keyBuffer_))
+        return false;
+    key = keyBuffer_;
+    return true;
+}
+
+bool LogJsonParser::ReadString(std::string& out)
+{
+    const char* start = ++p_;
+    p_ = FindStringSpecial(p_, end_);
+    out.assign(start, static_cast<std::size_t>(p_ - start));
+    if (At('"')) {
+        ++p_;
+        return true;
+    }
+    return DecodeEscapes(out);
+}
+
+// p_ is at the first special byte of a string's content: decodes the rest of it, appending to out,
+// and consumes the closing quote.
+bool LogJsonParser::DecodeEscapes(std::string& out)
+{
+    for (;;) {
+        if (p_ == end_ || static_cast<unsigned char>(*p_) < 0x20)
+            return false;
+        if (*p_ == '"') {
+            ++p_;
+            return true;
+        }
+        ++p_;
+        if (!DecodeEscape(out))
+            return false;
+        const char* run = p_;
+        p_ = FindStringSpecial(p_, end_);
+        out.append(run, static_cast<std::size_t>(p_ - run));
+    }
+}
+
+// p_ is just past a backslash.
+bool LogJsonParser::DecodeEscape(std::string& out)
+{
+    if (p_ == end_)
+        return false;
+    switch (*p_++) {
+    case '"': out.push_back('"'); return true;
+    case '\\': out.push_back('\\'); return true;
+    case '/': out.push_back('/'); return true;
+    case 'b': out.push_back('\b'); return true;
+    case 'f': out.push_back('\f'); return true;
+    case 'n': out.push_back('\n'); return true;
+    case 'r': out.push_back('\r'); return true;
+    case 't': out.push_back('\t'); return true;
+    case 'u': break;
+    default: return false;
+    }
+    char32_t unit;
+    if (!ReadHex4(unit))
+        return false;
+    if (IsLowSurrogate(unit))
+        return false;
+    if (IsHighSurrogate(unit)) {
+        // A text must be valid Unicode: the high surrogate needs its low one, written as an escape.
+        char32_t low;
+        if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u')
+            return false;
+        p_ += 2;
+        if (!ReadHex4(low) || !IsLowSurrogate(low))
+            return false;
+        unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+    }
+    AppendUtf8(out, unit);
+    return true;
+}
+
+bool LogJsonParser::ReadHex4(char32_t& value)
+{
+    if (end_ - p_ < 4)
+        return false;
+    value = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int digit = HexValue(p_[i]);
+        if (digit < 0)
+            return false;
+        value = (value << 4) | static_cast<char32_t>(digit);
+    }
+    p_ += 4;
+    return true;
+}
+
+void LogJsonParser::SkipWhiteSpace()
+{
+    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
+        ++p_;
+}
+
+}  // namespace tovrin
