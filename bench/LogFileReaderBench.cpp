@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "LogCorpusGenerator.h"
 #include "logreading/LogFileReader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+namespace corpus = tovrin::corpus;
 
 enum class Set {
     Logs100K,
@@ -30,6 +32,7 @@ enum class Set {
     SparseLogs3M,
     Utf16Logs100K,
     BrokenLogs100K,
+    GeneratedFleet,
 };
 
 // How much of the text is outside ASCII matters: the UTF-8 check is far quicker on pure ASCII
@@ -75,6 +78,21 @@ private:
         Add(Set::Utf16Logs100K, 16, 100'000, Text::English, Form::Utf16Le);
         // A Latin-1 byte in a value, as an old tool writes it: the file must be repaired.
         Add(Set::BrokenLogs100K, 16, 100'000, Text::German, Form::Utf8, "<td>Gr\xF6\xDF" "e</td>");
+        AddGeneratedFleet();
+    }
+
+    // Logs as a scan meets them: more of them than the processor's caches hold, so that both
+    // sides read from memory, as in a scan of thousands of logs.
+    void AddGeneratedFleet()
+    {
+        corpus::CorpusOptions options;
+        options.count = 1000;
+        const corpus::CorpusManifest manifest = corpus::GenerateCorpus(dir_ / "fleet", options);
+        for (const corpus::ManifestEntry& entry : manifest.Entries()) {
+            sets_[Set::GeneratedFleet].push_back(dir_ / "fleet" / entry.relativePath);
+            bytes_[Set::GeneratedFleet] += static_cast<std::int64_t>(entry.bytes);
+            largest_ = std::max(largest_, entry.bytes);
+        }
     }
 
     static std::string Row(std::size_t row, Text text)
@@ -175,6 +193,8 @@ void LogFileReaderRead(benchmark::State& state, Set set)
 
 }  // namespace
 
+BENCHMARK_CAPTURE(PlainRead, fleet_1000, Set::GeneratedFleet);
+BENCHMARK_CAPTURE(LogFileReaderRead, fleet_1000, Set::GeneratedFleet);
 BENCHMARK_CAPTURE(PlainRead, 64x100KB, Set::Logs100K);
 BENCHMARK_CAPTURE(LogFileReaderRead, 64x100KB, Set::Logs100K);
 BENCHMARK_CAPTURE(PlainRead, 64x100KB_sparse, Set::SparseLogs100K);
