@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace tovrin {
+
+// Counts per value text, listed in the order in which each value was first counted: the order of
+// a chart's slices. Values compare exactly (letter case counts).
+class CountMap {
+public:
+    using Entry = std::pair<std::string, std::int32_t>;
+
+    void Add(std::string_view value, std::int32_t count = 1)
+    {
+        const auto [it, added] = index_.try_emplace(std::string(value), entries_.size());
+        if (added)
+            entries_.emplace_back(value, count);
+        else
+            entries_[it->second].second += count;
+    }
+
+    const std::vector<Entry>& Entries() const { return entries_; }
+    bool Empty() const { return entries_.empty(); }
+
+    bool operator==(const CountMap& other) const { return entries_ == other.entries_; }
+
+private:
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t> index_;
+};
+
+// The counts of the four categories, in chart order: Manufacturer, Chassis, Os, OsVersion.
+using CategoryCounts = std::array<CountMap, 4>;
+
+}  // namespace tovrin
