@@ -26,7 +26,8 @@ public:
     Token Subscribe(Listener listener)
     {
         const Token token = nextToken_.fetch_add(1, std::memory_order_relaxed);
-        Replace([&](Entries& entries) { entries.emplace_back(token, std::move(listener)); });
+        // Copied, not moved: a lost race runs the change again.
+        Replace([&](Entries& entries) { entries.emplace_back(token, listener); });
         return token;
     }
 

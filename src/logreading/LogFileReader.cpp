@@ -299,7 +299,9 @@ int OpenForReading(const std::filesystem::path& path)
 {
     int fd;
     do
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        // Non-blocking: should a listed log be replaced by a named pipe before it is read, the read
+        // fails or ends at once instead of waiting forever for a writer. Regular files ignore it.
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     while (fd < 0 && errno == EINTR);
     return fd;
 }

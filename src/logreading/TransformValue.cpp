@@ -195,14 +195,4 @@ std::string TransformValue(std::optional<std::string_view> name, std::optional<s
     return DecodeText(name, valueText);
 }
 
-std::string TransformValue(const std::optional<std::string>& name, const std::optional<std::string>& value,
-                           const Culture& culture)
-{
-    // Converted by hand: passed as they are, the optionals would pick this overload again.
-    const auto view = [](const std::optional<std::string>& text) {
-        return text ? std::optional<std::string_view>(*text) : std::nullopt;
-    };
-    return TransformValue(view(name), view(value), culture);
-}
-
 }  // namespace tovrin

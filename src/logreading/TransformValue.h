@@ -12,13 +12,10 @@ namespace tovrin {
 // absent and may carry surrounding white space. The coded values of "Chassis", "Domain Role", "RAM"
 // and "Join Type" are decoded into labels; everything else, and every value that does not have the
 // form its decoding expects, comes back trimmed. A blank or absent value gives the empty text.
-// Pure and thread-safe: no state, no failure.
+// Pure and thread-safe: no state, no failure. Takes the records' optional strings, plain strings,
+// views and literals alike.
 std::string TransformValue(std::optional<std::string_view> name, std::optional<std::string_view> value,
                            const Culture& culture);
 
-// For the log records, whose fields are optional strings. (A plain string or literal converts to
-// both overloads: wrap it in std::string_view or std::optional to pick one.)
-std::string TransformValue(const std::optional<std::string>& name, const std::optional<std::string>& value,
-                           const Culture& culture);
 
 }  // namespace tovrin

@@ -1,0 +1,137 @@
+// Runs the core on a real folder as the window would, one phase after another: the scan, a refresh
+// with no filter, a refresh filtered by the largest Manufacturer and Chassis slices, and the CSV text
+// of every log shown with no filter. Prints one JSON line last with each phase's seconds, the log
+// counts and the peak memory of the process.
+//
+//   FolderBench DIR [--csv FILE] [--until scan|refresh|csv]
+//
+// --csv writes the export's bytes to FILE as the export command would (English culture);
+// --until stops after a phase, so that the peak memory is that of the phases up to it.
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "analysis/BuildCsvText.h"
+#include "analysis/LoadAndScanDirectory.h"
+#include "analysis/RefreshCounts.h"
+#include "analysis/TreeFilter.h"
+#include "analysis/TreeOperations.h"
+#include "analysis/WriteCsvFile.h"
+
+namespace {
+
+using namespace tovrin;
+
+struct Options {
+    std::string folder;
+    std::string csvFile;
+    std::string until = "csv";
+};
+
+bool ParseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--csv" || arg == "--until") && i + 1 < argc)
+            (arg == "--csv" ? options.csvFile : options.until) = argv[++i];
+        else if (options.folder.empty() && !arg.starts_with("--"))
+            options.folder = arg;
+        else
+            return false;
+    }
+    return !options.folder.empty()
+        && (options.until == "scan" || options.until == "refresh" || options.until == "csv");
+}
+
+template <typename Work>
+double Seconds(Work&& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double PeakRssMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// A refresh's work as the window does it: the four charts' counts, the shown tree and its count.
+std::int32_t Refresh(const FilterPairs& filters, const std::shared_ptr<const FileNodeList>& tree,
+                     const Culture& culture, CategoryCounts& counts)
+{
+    counts = ComputeRefreshCounts(filters, tree, culture);
+    return CountFilesRecursive(FilterTree(tree, filters).ToList());
+}
+
+// The filter on a chart's largest slice (the first of equal ones), if the chart has slices.
+void AddLargestSlice(FilterPairs& filters, std::string_view key, const CountMap& counts)
+{
+    const CountMap::Entry* largest = nullptr;
+    for (const CountMap::Entry& entry : counts.Entries()) {
+        if (largest == nullptr || entry.second > largest->second)
+            largest = &entry;
+    }
+    if (largest != nullptr)
+        filters.emplace_back(key, largest->first);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: FolderBench DIR [--csv FILE] [--until scan|refresh|csv]\n");
+        return 2;
+    }
+    const Culture english;  // the default culture writes numbers and dates as English does
+
+    ScanResult scan;
+    const double scanSeconds = Seconds([&] { scan = LoadAndScanDirectory(options.folder, english); });
+    if (const auto* error = std::get_if<ScanError>(&scan)) {
+        std::fprintf(stderr, "%s\n", error->Message.c_str());
+        return 1;
+    }
+    const auto tree = std::make_shared<const FileNodeList>(std::get<FileNodeList>(std::move(scan)));
+    std::string json = "{\"logs\": " + std::to_string(CountFilesRecursive(*tree))
+        + ", \"scan_s\": " + std::to_string(scanSeconds);
+
+    if (options.until != "scan") {
+        CategoryCounts counts;
+        std::int32_t shown = 0;
+        const double plain = Seconds([&] { shown = Refresh({}, tree, english, counts); });
+        FilterPairs filters;
+        AddLargestSlice(filters, CategoryKeys::Manufacturer, counts[0]);
+        AddLargestSlice(filters, CategoryKeys::Chassis, counts[1]);
+        std::int32_t filteredShown = 0;
+        const double filtered = Seconds([&] { filteredShown = Refresh(filters, tree, english, counts); });
+        json += ", \"refresh_s\": " + std::to_string(plain) + ", \"refresh_shown\": " + std::to_string(shown)
+            + ", \"refresh_filtered_s\": " + std::to_string(filtered)
+            + ", \"refresh_filtered_shown\": " + std::to_string(filteredShown);
+    }
+
+    if (options.until == "csv") {
+        std::string csv;
+        const double csvSeconds =
+            Seconds([&] { csv = BuildCsvText(*tree, options.folder, english, [] { return LocalNow(); }); });
+        json += ", \"csv_s\": " + std::to_string(csvSeconds) + ", \"csv_bytes\": " + std::to_string(csv.size());
+        if (!options.csvFile.empty()) {
+            if (const auto failure = WriteCsvFile(options.csvFile, csv)) {
+                std::fprintf(stderr, "%s\n", failure->c_str());
+                return 1;
+            }
+        }
+    }
+    json += ", \"peak_rss_mb\": " + std::to_string(PeakRssMegabytes()) + "}";
+    std::printf("%s\n", json.c_str());
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tovrin {
+
+// One CSV field: an absent or empty text gives an empty field (nothing between the commas); any
+// other text is put in double quotes with every inner double quote doubled. Nothing else changes:
+// commas, line breaks, tabs and blanks at either end stay as they are, inside the quotes.
+std::string EscapeCsv(std::optional<std::string_view> text);
+
+// Appends EscapeCsv(text) to a line being built, without a string of its own.
+void AppendCsvField(std::string& line, std::string_view text);
+
+// The length of EscapeCsv(text).
+std::size_t CsvFieldLength(std::string_view text);
+
+}  // namespace tovrin

@@ -1,0 +1,68 @@
+#include "analysis/ExportReadWorker.h"
+
+#include <filesystem>
+#include <optional>
+#include <tuple>
+#include <variant>
+
+#include "logreading/AllProperties.h"
+#include "logreading/ReadLogData.h"
+#include "logreading/TransformValue.h"
+#include "logreading/UnicodeText.h"
+
+namespace tovrin {
+
+void ExportReadWorker::Read(std::string_view fullPath, const Context& context, ExportedLog& log) noexcept
+{
+    try {
+        Record(fullPath, context);
+    } catch (...) {
+        builder_.Fail();
+    }
+    try {
+        builder_.Build(log);
+    } catch (...) {
+        log.Release();  // no memory even for the record: the log's names are lost as well
+    }
+}
+
+void ExportReadWorker::Record(std::string_view fullPath, const Context& context)
+{
+    if (names_ == nullptr)
+        std::tie(table_, names_) = context.tables.Add();
+    builder_.Start(table_);
+    const std::optional<std::string_view> text = reader_.Read(std::filesystem::path(fullPath));
+    if (!text)
+        return;
+    const LogReadResult result = ReadLogData(*text);
+    const auto* document = std::get_if<LogDocument>(&result);
+    if (document == nullptr || !*document)
+        return;
+    if (!RecordProperties(*document, context.culture)) {
+        builder_.Fail();
+        return;
+    }
+    builder_.SetRow(context.paths.RelativeFolder(fullPath), ExportPaths::FileName(fullPath));
+}
+
+bool ExportReadWorker::RecordProperties(const LogDocument& data, const Culture& culture)
+{
+    bool complete = true;
+    const PropertiesEnd walked = AllProperties(data, [&](const std::optional<Property>& property) {
+        // An absent entry has no name to read: the log fails here.
+        if (!property) {
+            complete = false;
+            return false;
+        }
+        const std::string_view key = TrimUnicodeWhiteSpace(property->Name ? *property->Name : std::string_view());
+        if (key.empty())
+            return true;
+        builder_.AddName(names_->Intern(key));
+        // The untrimmed name and value: the decoding looks at both as the log writes them.
+        builder_.SetValue(TransformValue(property->Name, property->Value, culture));
+        return true;
+    });
+    return complete && walked == PropertiesEnd::Complete;
+}
+
+}  // namespace tovrin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace tovrin {
+
+// A folder's identity on this machine (device and inode), the same whichever path reaches it, so a
+// walk can tell that a link leads back to a folder it is already inside.
+struct FolderIdentity {
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+
+    bool operator==(const FolderIdentity&) const = default;
+};
+
+// One entry of a folder that a walk of the logs looks at: a sub-folder, or a file named "*.html".
+struct FolderEntry {
+    enum class Kind { Folder, LogFile };
+
+    std::string Name;
+    Kind Type;
+};
+
+// One folder's entries as the scan and the tree walk see them.
+struct FolderListing {
+    // Set when the folder could not be listed; the walks decide what each error means.
+    std::error_code Error;
+    FolderIdentity Identity;
+    std::vector<FolderEntry> Entries;
+};
+
+// Lists a folder in the order the file system gives (never sorted). Left out: "." and "..", hidden
+// entries (a name starting with "."), entries that are neither a folder nor a regular file once
+// links are followed (FIFOs, sockets, devices, broken links: opening a FIFO would block the scan),
+// and files whose names do not end with ".html" (ASCII case ignored). A link to a folder is a
+// folder, a link to a regular file is a file. File-system errors are returned, not thrown.
+FolderListing ListFolder(const std::string& path);
+
+// The listing failed because access to the folder is denied.
+bool IsAccessDenied(const std::error_code& error);
+// The listing failed because the folder is gone (or is no longer a folder).
+bool IsMissing(const std::error_code& error);
+
+// Throws std::filesystem::filesystem_error for a folder that could not be listed.
+[[noreturn]] void ThrowListingError(const std::string& path, const std::error_code& error);
+
+// A path below a folder: the folder's path exactly as given, a "/" unless it already ends in one,
+// then the name. The scan's keys and the tree's paths are made the same way, so they compare as text.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+// Whether a folder is one of the walk's ancestors (a link back to it would never end).
+bool IsAncestor(const std::vector<FolderIdentity>& ancestors, const FolderIdentity& folder);
+
+}  // namespace tovrin

@@ -1,0 +1,62 @@
+#include "analysis/RefreshCounts.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "analysis/AggregateData.h"
+#include "analysis/TreeFilter.h"
+
+namespace tovrin {
+
+namespace {
+
+// The files of the four charts' lists, each named once, and each list as indices into them.
+struct FilesToRead {
+    std::vector<std::string> paths;
+    std::array<std::vector<std::size_t>, 4> lists;
+};
+
+FilesToRead CollectFilesToRead(const FilterPairs& filters, const std::shared_ptr<const FileNodeList>& rootNodes)
+{
+    FilesToRead files;
+    std::unordered_map<std::string, std::size_t> indexOf;
+    for (std::size_t chart = 0; chart < CategoryKeys::All.size(); ++chart) {
+        for (std::string& path : GetFilteredFilesUsing(rootNodes, FiltersWithout(filters, CategoryKeys::All[chart]))) {
+            const auto [it, added] = indexOf.try_emplace(path, files.paths.size());
+            if (added)
+                files.paths.push_back(std::move(path));
+            files.lists[chart].push_back(it->second);
+        }
+    }
+    return files;
+}
+
+}  // namespace
+
+FilterPairs FiltersWithout(const FilterPairs& filters, std::string_view key)
+{
+    FilterPairs rest;
+    for (const auto& pair : filters) {
+        if (pair.first != key)
+            rest.push_back(pair);
+    }
+    return rest;
+}
+
+CategoryCounts ComputeRefreshCounts(const FilterPairs& filters, std::shared_ptr<const FileNodeList> rootNodes,
+                                    const Culture& culture)
+{
+    const FilesToRead files = CollectFilesToRead(filters, rootNodes);
+    const std::vector<LogCounts> perFile = CountLogFiles(files.paths, culture);
+    CategoryCounts counts;
+    for (std::size_t chart = 0; chart < counts.size(); ++chart) {
+        for (const std::size_t file : files.lists[chart]) {
+            for (const auto& [value, count] : perFile[file].Counts[chart].Entries())
+                counts[chart].Add(value, count);
+        }
+    }
+    return counts;
+}
+
+}  // namespace tovrin

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "LogCorpusGenerator.h"
+#include "TestCultures.h"
+#include "analysis/AggregateData.h"
+#include "analysis/RefreshCounts.h"
+#include "analysis/TreeFilter.h"
+#include "logreading/AllProperties.h"
+#include "logreading/LogFileReader.h"
+#include "logreading/ReadLogData.h"
+#include "logreading/TransformValue.h"
+#include "logreading/UnicodeText.h"
+
+namespace fs = std::filesystem;
+using namespace tovrin;
+
+namespace {
+
+const Culture kEnglish = test::EnglishCulture();
+
+std::string Page(std::string_view json)
+{
+    return "<html><body><script id=\"data-dump\">" + std::string(json) + "</script></body></html>";
+}
+
+// One chart's counts written as "value=count" in order, for compact expectations.
+std::string Describe(const CountMap& counts)
+{
+    std::string text;
+    for (const auto& [value, count] : counts.Entries())
+        text += (text.empty() ? "" : " ") + value + "=" + std::to_string(count);
+    return text;
+}
+
+std::array<std::string, 4> Describe(const CategoryCounts& counts)
+{
+    return {Describe(counts[0]), Describe(counts[1]), Describe(counts[2]), Describe(counts[3])};
+}
+
+// Counting by the rules read literally: each chart's file list on its own, one file after the
+// other, every property visited through the records.
+CategoryCounts ReferenceAggregate(const std::vector<std::string>& files)
+{
+    CategoryCounts counts;
+    for (const std::string& path : files) {
+        const std::optional<std::string> text = ReadLogFileText(path);
+        if (!text)
+            continue;
+        const LogReadResult result = ReadLogData(*text);
+        if (!std::holds_alternative<LogDocument>(result))
+            continue;
+        AllProperties(std::get<LogDocument>(result), [&](const std::optional<Property>& p) {
+            if (!p)
+                return false;
+            if (!p->Name || !p->Value)
+                return true;
+            const std::string name(TrimUnicodeWhiteSpace(*p->Name));
+            const std::string value(TrimUnicodeWhiteSpace(*p->Value));
+            if (name.empty() || value.empty())
+                return true;
+            if (name == "Manufacturer")
+                counts[0].Add(value);
+            else if (name == "Chassis")
+                counts[1].Add(TransformValue(std::string("Chassis"), value, kEnglish));
+            else if (name == "OS")
+                counts[2].Add(value);
+            else if (name == "OS Version")
+                counts[3].Add(value);
+            return true;
+        });
+    }
+    return counts;
+}
+
+CategoryCounts ReferenceRefresh(const FilterPairs& filters, const std::shared_ptr<const FileNodeList>& tree)
+{
+    CategoryCounts counts;
+    for (std::size_t chart = 0; chart < 4; ++chart) {
+        const auto files = GetFilteredFilesUsing(tree, FiltersWithout(filters, CategoryKeys::All[chart]));
+        counts[chart] = ReferenceAggregate(files)[chart];
+    }
+    return counts;
+}
+
+class TempFolder {
+public:
+    TempFolder() : path_(fs::temp_directory_path() / ("tovrin-aggregate-" + std::to_string(::getpid())))
+    {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    const fs::path& Path() const { return path_; }
+    std::string Write(const std::string& name, const std::string& text) const
+    {
+        const fs::path file = path_ / name;
+        std::ofstream(file, std::ios::binary) << text;
+        return file.string();
+    }
+
+private:
+    fs::path path_;
+};
+
+// A tree of the generated corpus's readable logs, one folder node per folder, as a scan gives it.
+std::shared_ptr<const FileNodeList> TreeOf(const fs::path& root, const corpus::CorpusManifest& manifest)
+{
+    std::map<std::string, FileNodePtr> folders;
+    auto tree = std::make_shared<FileNodeList>();
+    for (const corpus::ManifestEntry& entry : manifest.Entries()) {
+        if (entry.kind == corpus::LogKind::IgnoredHidden || entry.kind == corpus::LogKind::IgnoredText)
+            continue;
+        const fs::path path = root / entry.relativePath;
+        auto file = std::make_shared<FileNode>();
+        file->Name = path.filename().string();
+        file->FullPath = path.string();
+        file->TotalFiles = 1;
+        if (!entry.manufacturer.empty())
+            file->Manufacturer = entry.manufacturer;
+        file->Chassis = TransformValue(std::string("Chassis"), entry.chassis, kEnglish);
+        if (!entry.os.empty())
+            file->Os = entry.os;
+        FileNodePtr& folder = folders[path.parent_path().string()];
+        if (!folder) {
+            folder = std::make_shared<FileNode>();
+            folder->Name = path.parent_path().filename().string();
+            tree->push_back(folder);
+        }
+        folder->Children.push_back(file);
+        folder->TotalFiles += 1;
+    }
+    return tree;
+}
+
+}  // namespace
+
+TEST(AggregateData, CountsEveryMatchingPropertyByItsTrimmedNameAndValue)
+{
+    struct Case { std::string_view json; std::array<std::string, 4> counts; };
+    const Case cases[] = {
+        // Every match counts, AppInfo first; names exact after trimming; values trimmed.
+        {R"({"AppInfo":[{"Properties":[{"Name":"Manufacturer","Value":"Dell"}]}],
+             "Overview":[{"Properties":[{"Name":" Manufacturer ","Value":" Dell "},{"Name":"manufacturer","Value":"x"},
+                                        {"Name":"OS","Value":"W11"},{"Name":"OS","Value":"W10"},{"Name":"OS Version","Value":"10.0"},
+                                        {"Name":"OS  Version","Value":"y"},{"Name":"Manufacturer","Value":"HP"}]}]})",
+         {"Dell=2 HP=1", "", "W11=1 W10=1", "10.0=1"}},
+        // Blank or absent values and names count nothing; chassis codes are decoded.
+        {R"({"Overview":[{"Properties":[{"Name":"Manufacturer","Value":" \u00A0 "},{"Name":"Manufacturer"},
+                                        {"Value":"x"},{"Name":"","Value":"x"},{"Name":"Chassis","Value":" 3 "},
+                                        {"Name":"Chassis","Value":"3"},{"Name":"Chassis","Value":"Box"},{"Name":"Chassis","Value":"0"}]}]})",
+         {"", "Desktop=2 Box=1 Undefined(0)=1", "", ""}},
+        // A null section or property entry ends the log's counting there.
+        {R"({"AppInfo":[{"Properties":[{"Name":"OS","Value":"A"}]}, null],
+             "Overview":[{"Properties":[{"Name":"OS","Value":"B"}]}]})",
+         {"", "", "A=1", ""}},
+        {R"({"Overview":[{"Properties":[{"Name":"OS","Value":"A"}, null, {"Name":"OS","Value":"B"}]}]})",
+         {"", "", "A=1", ""}},
+        // Nothing from a JSON null dump or bad JSON.
+        {"null", {"", "", "", ""}},
+        {R"({"Overview":[{"Properties":[{"Name":"OS","Value":"A"}]}],})", {"", "", "", ""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Describe(CountLogText(Page(c.json), kEnglish).Counts), c.counts) << c.json;
+    EXPECT_EQ(Describe(CountLogText("<html>no dump</html>", kEnglish).Counts), (std::array<std::string, 4>{}));
+}
+
+TEST(AggregateData, MergesFilesInTheirOrderAndSkipsUnreadableOnes)
+{
+    const TempFolder folder;
+    const auto log = [](std::string_view os) {
+        return Page(R"({"Overview":[{"Properties":[{"Name":"OS","Value":")" + std::string(os) + R"("}]}]})");
+    };
+    const std::vector<std::string> files = {
+        folder.Write("a.html", log("B")), folder.Write("b.html", log("A")),
+        (folder.Path() / "missing.html").string(), folder.Write("c.html", log("B")),
+    };
+    EXPECT_EQ(Describe(AggregateData(files, kEnglish)[2]), "B=2 A=1");
+    EXPECT_EQ(Describe(AggregateData({}, kEnglish)), (std::array<std::string, 4>{}));
+}
+
+TEST(RefreshCounts, EqualsCountingEachChartsFilesOneAfterAnother)
+{
+    const TempFolder folder;
+    corpus::CorpusOptions options;
+    options.count = 300;
+    options.sizeKb = 8;
+    options.brokenFraction = 0.3;
+    const corpus::CorpusManifest manifest = corpus::GenerateCorpus(folder.Path(), options);
+    const auto tree = TreeOf(folder.Path(), manifest);
+
+    const CategoryCounts all = ComputeRefreshCounts({}, tree, kEnglish);
+    ASSERT_GE(all[0].Entries().size(), 3u);
+    const std::string& topMaker = all[0].Entries()[0].first;
+    const std::string& topChassis = all[1].Entries()[0].first;
+    const FilterPairs cases[] = {
+        {},
+        {{"Manufacturer", topMaker}},
+        {{"Chassis", topChassis}, {"Manufacturer", topMaker}},
+        {{"Os", "no such system"}},
+        {{"NotACategory", "x"}},
+    };
+    for (const FilterPairs& filters : cases) {
+        const CategoryCounts fast = ComputeRefreshCounts(filters, tree, kEnglish);
+        EXPECT_EQ(Describe(fast), Describe(ReferenceRefresh(filters, tree))) << filters.size();
+    }
+    // The chart of a filtered category still counts every log; the others only the passing ones.
+    const CategoryCounts filtered = ComputeRefreshCounts({{"Manufacturer", topMaker}}, tree, kEnglish);
+    EXPECT_EQ(Describe(filtered[0]), Describe(all[0]));
+    EXPECT_NE(Describe(filtered[2]), Describe(all[2]));
+    EXPECT_EQ(Describe(ComputeRefreshCounts({}, nullptr, kEnglish)), (std::array<std::string, 4>{}));
+}
