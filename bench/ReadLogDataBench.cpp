@@ -9,6 +9,7 @@
 #include "LogFileComposer.h"
 #include "SoftwareCatalogue.h"
 #include "logreading/AllProperties.h"
+#include "logreading/LogDataReader.h"
 #include "logreading/ReadLogData.h"
 
 namespace {
@@ -43,6 +44,26 @@ void ReadLogDataToRecords(benchmark::State& state)
     state.counters["properties"] = static_cast<double>(properties);
 }
 
+// The same reading as the scan, the refresh and the export do it: into a reader kept from one log to
+// the next, visiting every property.
+void LogDataReaderToProperties(benchmark::State& state)
+{
+    const std::string page = Page(static_cast<std::size_t>(state.range(0)));
+    LogDataReader reader;
+    for (auto _ : state) {
+        if (reader.Read(page) != LogReadOutcome::Data)
+            state.SkipWithError("not read");
+        std::size_t bytes = 0;
+        reader.Data().AllProperties([&](const std::optional<PropertyView>& p) {
+            if (p && p->Value)
+                bytes += p->Value->size();
+        });
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(page.size()));
+}
+
 }  // namespace
 
 BENCHMARK(ReadLogDataToRecords)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LogDataReaderToProperties)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);

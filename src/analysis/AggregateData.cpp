@@ -4,9 +4,7 @@
 #include <optional>
 
 #include "analysis/ParallelFor.h"
-#include "logreading/AllProperties.h"
-#include "logreading/LogFileReader.h"
-#include "logreading/ReadLogData.h"
+#include "logreading/LogReaders.h"
 #include "logreading/TransformValue.h"
 #include "logreading/UnicodeText.h"
 
@@ -30,7 +28,7 @@ int CategoryOfProperty(std::string_view name)
 
 // Counts one property; false when it is an absent entry, whose name cannot be read: the counting of
 // that log ends there.
-bool CountProperty(const std::optional<Property>& property, const Culture& culture, CategoryCounts& counts)
+bool CountProperty(const std::optional<PropertyView>& property, const Culture& culture, CategoryCounts& counts)
 {
     if (!property)
         return false;
@@ -42,7 +40,7 @@ bool CountProperty(const std::optional<Property>& property, const Culture& cultu
     if (name.empty() || value.empty() || category < 0)
         return true;
     if (category == 1)
-        counts[1].Add(TransformValue(std::optional<std::string_view>("Chassis"), value, culture));
+        counts[1].Add(TransformValue("Chassis", value, culture));
     else
         counts[static_cast<std::size_t>(category)].Add(value);
     return true;
@@ -50,17 +48,21 @@ bool CountProperty(const std::optional<Property>& property, const Culture& cultu
 
 }  // namespace
 
-LogCounts CountLogText(std::string_view text, const Culture& culture)
+LogCounts CountLogText(std::string_view text, LogDataReader& reader, const Culture& culture)
 {
     LogCounts log;
-    const LogReadResult result = ReadLogData(text);
-    const auto* document = std::get_if<LogDocument>(&result);
-    if (document == nullptr)
+    if (reader.Read(text) != LogReadOutcome::Data)
         return log;
-    AllProperties(*document, [&](const std::optional<Property>& property) {
+    reader.Data().AllProperties([&](const std::optional<PropertyView>& property) {
         return CountProperty(property, culture, log.Counts);
     });
     return log;
+}
+
+LogCounts CountLogText(std::string_view text, const Culture& culture)
+{
+    LogDataReader reader;
+    return CountLogText(text, reader, culture);
 }
 
 void MergeCounts(CategoryCounts& total, const CategoryCounts& log)
@@ -74,10 +76,10 @@ void MergeCounts(CategoryCounts& total, const CategoryCounts& log)
 std::vector<LogCounts> CountLogFiles(const std::vector<std::string>& files, const Culture& culture)
 {
     std::vector<LogCounts> perFile(files.size());
-    ParallelFor<LogFileReader>(files.size(), [&](std::size_t i, LogFileReader& reader) {
+    ParallelFor<LogReaders>(files.size(), [&](std::size_t i, LogReaders& readers) {
         try {
-            if (const std::optional<std::string_view> text = reader.Read(files[i]))
-                perFile[i] = CountLogText(*text, culture);
+            if (const std::optional<std::string_view> text = readers.File.Read(files[i]))
+                perFile[i] = CountLogText(*text, readers.Data, culture);
         } catch (const std::bad_alloc&) {
             perFile[i] = {};  // one log too large for memory counts nothing; the others go on
         }

@@ -6,6 +6,7 @@
 
 #include "analysis/CountMap.h"
 #include "logreading/Culture.h"
+#include "logreading/LogDataReader.h"
 
 namespace tovrin {
 
@@ -20,6 +21,7 @@ struct LogCounts {
 // trimmed value (the chassis decoded), in AppInfo-then-Overview order. A log without a data dump,
 // with a JSON null or bad JSON counts nothing; a null section or property entry ends the counting
 // where it is met, and what was counted before stays.
+LogCounts CountLogText(std::string_view text, LogDataReader& reader, const Culture& culture);
 LogCounts CountLogText(std::string_view text, const Culture& culture);
 
 // The counts of each log file, read in parallel; a file that cannot be read counts nothing.

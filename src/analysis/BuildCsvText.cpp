@@ -11,6 +11,7 @@
 #include "analysis/ExportReadWorker.h"
 #include "analysis/ExportedLog.h"
 #include "analysis/FormatExportTime.h"
+#include "analysis/HugePages.h"
 #include "analysis/ParallelFor.h"
 #include "analysis/ProgramDisplayName.h"
 #include "analysis/PropertyNameTables.h"
@@ -67,6 +68,7 @@ std::string BuildCsvText(const FileNodeList& shownNodes, const std::string& chos
         length += log.HasRow() ? rows.RowLength(log) : 0;
     std::string text;
     text.reserve(length);
+    AdviseHugePages(text.data(), text.capacity());
 
     text += firstLine;
     header.AppendLine(text);

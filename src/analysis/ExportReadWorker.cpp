@@ -3,10 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <tuple>
-#include <variant>
 
-#include "logreading/AllProperties.h"
-#include "logreading/ReadLogData.h"
 #include "logreading/TransformValue.h"
 #include "logreading/UnicodeText.h"
 
@@ -31,24 +28,20 @@ void ExportReadWorker::Record(std::string_view fullPath, const Context& context)
     if (names_ == nullptr)
         std::tie(table_, names_) = context.tables.Add();
     builder_.Start(table_);
-    const std::optional<std::string_view> text = reader_.Read(std::filesystem::path(fullPath));
-    if (!text)
+    const std::optional<std::string_view> text = readers_.File.Read(std::filesystem::path(fullPath));
+    if (!text || readers_.Data.Read(*text) != LogReadOutcome::Data)
         return;
-    const LogReadResult result = ReadLogData(*text);
-    const auto* document = std::get_if<LogDocument>(&result);
-    if (document == nullptr || !*document)
-        return;
-    if (!RecordProperties(*document, context.culture)) {
+    if (!RecordProperties(readers_.Data.Data(), context.culture)) {
         builder_.Fail();
         return;
     }
     builder_.SetRow(context.paths.RelativeFolder(fullPath), ExportPaths::FileName(fullPath));
 }
 
-bool ExportReadWorker::RecordProperties(const LogDocument& data, const Culture& culture)
+bool ExportReadWorker::RecordProperties(const FlatLogData& data, const Culture& culture)
 {
     bool complete = true;
-    const PropertiesEnd walked = AllProperties(data, [&](const std::optional<Property>& property) {
+    const PropertiesEnd walked = data.AllProperties([&](const std::optional<PropertyView>& property) {
         // An absent entry has no name to read: the log fails here.
         if (!property) {
             complete = false;

@@ -9,7 +9,7 @@
 #include "analysis/PropertyNameTables.h"
 #include "logreading/Culture.h"
 #include "logreading/LogReadResult.h"
-#include "logreading/LogFileReader.h"
+#include "logreading/LogReaders.h"
 
 namespace tovrin {
 
@@ -34,9 +34,9 @@ private:
     // Reads the log into the builder.
     void Record(std::string_view fullPath, const Context& context);
     // Records the properties; false when a JSON null in a list ended them early.
-    bool RecordProperties(const LogDocument& data, const Culture& culture);
+    bool RecordProperties(const FlatLogData& data, const Culture& culture);
 
-    LogFileReader reader_;
+    LogReaders readers_;
     ExportedLogBuilder builder_;
     PropertyNameTable* names_ = nullptr;
     std::uint32_t table_ = 0;

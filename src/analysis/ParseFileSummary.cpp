@@ -3,8 +3,6 @@
 #include <array>
 #include <string>
 
-#include "logreading/AllProperties.h"
-#include "logreading/ReadLogData.h"
 #include "logreading/TransformValue.h"
 
 namespace tovrin {
@@ -35,35 +33,35 @@ class FirstMatches {
 public:
     bool AllFound() const { return found_ == kSoughtNames.size(); }
 
-    void Offer(const Property& property)
+    void Offer(const PropertyView& property)
     {
         if (!property.Name)
             return;
         for (std::size_t i = 0; i < kSoughtNames.size(); ++i) {
             if (!matches_[i] && EqualsIgnoringAsciiCase(*property.Name, kSoughtNames[i])) {
-                matches_[i] = &property;
+                matches_[i] = property;
                 ++found_;
                 return;
             }
         }
     }
 
-    std::optional<std::string> Value(SoughtIndex index) const
+    std::optional<std::string_view> Value(SoughtIndex index) const
     {
         return matches_[index] ? matches_[index]->Value : std::nullopt;
     }
 
 private:
-    std::array<const Property*, kSoughtNames.size()> matches_{};
+    std::array<std::optional<PropertyView>, kSoughtNames.size()> matches_{};
     std::size_t found_ = 0;
 };
 
 // The four first matches of a read dump, or nothing when a search would reach a null entry.
-std::optional<FirstMatches> FindFirstMatches(const LogDocument& document)
+std::optional<FirstMatches> FindFirstMatches(const FlatLogData& data)
 {
     FirstMatches matches;
     bool reachedNullEntry = false;
-    const PropertiesEnd end = AllProperties(document, [&](const std::optional<Property>& property) {
+    const PropertiesEnd end = data.AllProperties([&](const std::optional<PropertyView>& property) {
         if (!property) {
             reachedNullEntry = true;
             return false;
@@ -78,23 +76,29 @@ std::optional<FirstMatches> FindFirstMatches(const LogDocument& document)
 
 }  // namespace
 
-std::optional<FileSummary> ParseFileSummary(std::string_view text, const Culture& culture)
+std::optional<FileSummary> ParseFileSummary(std::string_view text, LogDataReader& reader, const Culture& culture)
 {
-    const LogReadResult result = ReadLogData(text);
-    const LogDocument* document = std::get_if<LogDocument>(&result);
-    if (document == nullptr)
+    const LogReadOutcome outcome = reader.Read(text);
+    if (outcome == LogReadOutcome::NoDataDump || outcome == LogReadOutcome::Failure)
         return std::nullopt;
-    const std::optional<FirstMatches> matches = FindFirstMatches(*document);
+    const std::optional<FirstMatches> matches = FindFirstMatches(reader.Data());
     if (!matches)
         return std::nullopt;
-    const std::optional<std::string> chassis = matches->Value(kChassis);
-    return FileSummary{
-        matches->Value(kManufacturer),
-        TransformValue(std::optional<std::string_view>(kSoughtNames[kChassis]),
-                       chassis ? std::optional<std::string_view>(*chassis) : std::nullopt, culture),
-        matches->Value(kOs),
-        matches->Value(kOsVersion),
+    const auto owned = [](std::optional<std::string_view> value) {
+        return value ? std::optional<std::string>(*value) : std::nullopt;
     };
+    return FileSummary{
+        owned(matches->Value(kManufacturer)),
+        TransformValue(kSoughtNames[kChassis], matches->Value(kChassis), culture),
+        owned(matches->Value(kOs)),
+        owned(matches->Value(kOsVersion)),
+    };
+}
+
+std::optional<FileSummary> ParseFileSummary(std::string_view text, const Culture& culture)
+{
+    LogDataReader reader;
+    return ParseFileSummary(text, reader, culture);
 }
 
 }  // namespace tovrin

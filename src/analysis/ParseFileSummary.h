@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logreading/LogDataReader.h"
+
 #include <optional>
 #include <string_view>
 
@@ -15,7 +17,8 @@ namespace tovrin {
 // then decoded. A dump that is JSON null gives three absent values and an empty Chassis.
 // Reaching a null property entry or a null section while one of the four is still sought fails
 // the log, since that search would have to look at it; one after all four were found does not.
-// Pure and thread-safe.
+// Thread-safe; the reader (one per thread) is only reused memory.
+std::optional<FileSummary> ParseFileSummary(std::string_view text, LogDataReader& reader, const Culture& culture);
 std::optional<FileSummary> ParseFileSummary(std::string_view text, const Culture& culture);
 
 }  // namespace tovrin

@@ -4,21 +4,21 @@
 
 #include "analysis/ParallelFor.h"
 #include "analysis/ParseFileSummary.h"
-#include "logreading/LogFileReader.h"
+#include "logreading/LogReaders.h"
 
 namespace tovrin {
 
 namespace {
 
 // Whatever goes wrong with one file costs that file only.
-std::optional<FileSummary> ParseLogFile(const std::string& path, LogFileReader& reader,
+std::optional<FileSummary> ParseLogFile(const std::string& path, LogReaders& readers,
                                         const Culture& culture) noexcept
 {
     try {
-        const std::optional<std::string_view> text = reader.Read(path);
+        const std::optional<std::string_view> text = readers.File.Read(path);
         if (!text)
             return std::nullopt;
-        return ParseFileSummary(*text, culture);
+        return ParseFileSummary(*text, readers.Data, culture);
     } catch (...) {
         return std::nullopt;
     }
@@ -30,8 +30,8 @@ SummaryLookup ParseLogFiles(std::vector<std::string> paths, const Culture& cultu
 {
     // One slot per file: the workers write distinct slots and need no lock.
     std::vector<std::optional<FileSummary>> summaries(paths.size());
-    ParallelFor<LogFileReader>(paths.size(), [&](std::size_t index, LogFileReader& reader) {
-        summaries[index] = ParseLogFile(paths[index], reader, culture);
+    ParallelFor<LogReaders>(paths.size(), [&](std::size_t index, LogReaders& readers) {
+        summaries[index] = ParseLogFile(paths[index], readers, culture);
     });
     SummaryLookup lookup;
     lookup.reserve(paths.size());

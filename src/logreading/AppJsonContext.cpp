@@ -12,7 +12,15 @@ const AppJsonContext& AppJsonContext::Default()
 
 JsonReadResult AppJsonContext::ReadLogData(std::string_view json) const
 {
-    return LogJsonParser(json, MaxDepth).Parse();
+    FlatLogData data;
+    if (!ReadLogData(json, data))
+        return LogReadFailure{};
+    return data.ToLogDocument();
+}
+
+bool AppJsonContext::ReadLogData(std::string_view json, FlatLogData& data) const
+{
+    return LogJsonParser(json, MaxDepth, data).Parse();
 }
 
 }  // namespace tovrin

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "logreading/FlatLogData.h"
 #include "logreading/LogReadResult.h"
 
 namespace tovrin {
@@ -20,6 +21,10 @@ public:
     // The document as LogData, an absent LogData for the literal null, or a failure. The text must be
     // UTF-8, as every log text is after reading.
     JsonReadResult ReadLogData(std::string_view json) const;
+
+    // The same reading into flat arrays that the caller keeps from one log to the next; false when
+    // the document breaks a rule.
+    bool ReadLogData(std::string_view json, FlatLogData& data) const;
 };
 
 }  // namespace tovrin

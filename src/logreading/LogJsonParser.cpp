@@ -118,110 +118,116 @@ bool IsLowSurrogate(char32_t c)
 
 }  // namespace
 
-LogJsonParser::LogJsonParser(std::string_view json, int maxDepth)
-    : p_(json.data()), end_(json.data() + json.size()), maxDepth_(maxDepth)
+LogJsonParser::LogJsonParser(std::string_view json, int maxDepth, FlatLogData& out)
+    : begin_(json.data()), p_(json.data()), end_(json.data() + json.size()), out_(out), maxDepth_(maxDepth)
 {
+    out_.Reset(json);
 }
 
-JsonReadResult LogJsonParser::Parse()
+bool LogJsonParser::Parse()
 {
     SkipWhiteSpace();
-    LogDocument document;
     bool ok = false;
     if (At('n')) {
         ok = SkipLiteral("null");
+        out_.null_ = true;
     } else if (At('{')) {
-        document.emplace();
-        ok = ReadLogData(*document);
+        ok = ReadLogData();
     }
     SkipWhiteSpace();
-    if (!ok || p_ != end_)
-        return LogReadFailure{};
-    return document;
+    return ok && p_ == end_;
 }
 
-bool LogJsonParser::ReadLogData(LogData& data)
+bool LogJsonParser::ReadLogData()
 {
     return ReadObject<true>([&](std::string_view key) {
         if (KeyNames(key, "AppInfo"))
-            return ReadSectionList(data.AppInfo);
+            return ReadSectionList(out_.appInfo_);
         if (KeyNames(key, "Overview"))
-            return ReadSectionList(data.Overview);
+            return ReadSectionList(out_.overview_);
         return SkipValue();
     });
 }
 
-bool LogJsonParser::ReadSectionList(std::optional<LogData::SectionList>& list)
+// A list read again replaces the earlier one: its sections are added anew and the list points at them.
+bool LogJsonParser::ReadSectionList(FlatLogData::SectionList& list)
 {
     if (At('n')) {
-        list.reset();
+        list = {};
         return SkipLiteral("null");
     }
     if (!At('['))
         return false;
-    list.emplace();
+    list = {true, out_.sections_.size(), 0};
     return ReadArray([&] {
-        if (At('n')) {
-            list->emplace_back();
+        const std::size_t section = out_.sections_.size();
+        out_.sections_.emplace_back();
+        ++list.Count;
+        if (At('n'))
             return SkipLiteral("null");
-        }
         if (!At('{'))
             return false;
-        return ReadSection(list->emplace_back(std::in_place).value());
+        out_.sections_[section].Present = true;
+        return ReadSection(section);
     });
 }
 
-bool LogJsonParser::ReadSection(Section& section)
+bool LogJsonParser::ReadSection(std::size_t section)
 {
     return ReadObject<true>([&](std::string_view key) {
         if (KeyNames(key, "Title"))
-            return ReadText(section.Title);
+            return ReadText(out_.sections_[section].Title);
         if (KeyNames(key, "Properties"))
-            return ReadPropertyList(section.Properties);
+            return ReadPropertyList(section);
         return SkipValue();
     });
 }
 
-bool LogJsonParser::ReadPropertyList(std::optional<std::vector<std::optional<Property>>>& list)
+bool LogJsonParser::ReadPropertyList(std::size_t section)
 {
     if (At('n')) {
-        list.reset();
+        out_.sections_[section].HasProperties = false;
         return SkipLiteral("null");
     }
     if (!At('['))
         return false;
-    list.emplace();
+    FlatLogData::SectionEntry& entry = out_.sections_[section];
+    entry.HasProperties = true;
+    entry.FirstProperty = out_.properties_.size();
+    entry.PropertyCount = 0;
     return ReadArray([&] {
-        if (At('n')) {
-            list->emplace_back();
+        const std::size_t property = out_.properties_.size();
+        out_.properties_.emplace_back();
+        ++out_.sections_[section].PropertyCount;
+        if (At('n'))
             return SkipLiteral("null");
-        }
         if (!At('{'))
             return false;
-        return ReadProperty(list->emplace_back(std::in_place).value());
+        out_.properties_[property].Present = true;
+        return ReadProperty(property);
     });
 }
 
-bool LogJsonParser::ReadProperty(Property& property)
+bool LogJsonParser::ReadProperty(std::size_t property)
 {
     return ReadObject<true>([&](std::string_view key) {
         if (KeyNames(key, "Name"))
-            return ReadText(property.Name);
+            return ReadText(out_.properties_[property].Name);
         if (KeyNames(key, "Value"))
-            return ReadText(property.Value);
+            return ReadText(out_.properties_[property].Value);
         return SkipValue();
     });
 }
 
-bool LogJsonParser::ReadText(std::optional<std::string>& text)
+bool LogJsonParser::ReadText(Text& text)
 {
     if (At('n')) {
-        text.reset();
+        text = {};
         return SkipLiteral("null");
     }
     if (!At('"'))
         return false;
-    return ReadString(text.emplace());
+    return ReadTextString(text);
 }
 
 // p_ is at "{". onMember is called with p_ at the member's value and must consume it.
@@ -417,16 +423,24 @@ bool LogJsonParser::ReadKey(std::string_view& key)
     return true;
 }
 
-bool LogJsonParser::ReadString(std::string& out)
+// A text without escapes stays a slice of the JSON text; one with escapes is decoded into the
+// shared buffer.
+bool LogJsonParser::ReadTextString(Text& text)
 {
     const char* start = ++p_;
     p_ = FindStringSpecial(p_, end_);
-    out.assign(start, static_cast<std::size_t>(p_ - start));
     if (At('"')) {
+        text = {static_cast<std::size_t>(start - begin_), static_cast<std::size_t>(p_ - start), Text::Source::Json};
         ++p_;
         return true;
     }
-    return DecodeEscapes(out);
+    std::string& decoded = out_.decoded_;
+    const std::size_t offset = decoded.size();
+    decoded.append(start, static_cast<std::size_t>(p_ - start));
+    if (!DecodeEscapes(decoded))
+        return false;
+    text = {offset, decoded.size() - offset, Text::Source::Decoded};
+    return true;
 }
 
 // p_ is at the first special byte of a string's content: decodes the rest of it, appending to out,

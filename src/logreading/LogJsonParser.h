@@ -3,29 +3,31 @@
 #include <string>
 #include <string_view>
 
-#include "logreading/LogReadResult.h"
+#include "logreading/FlatLogData.h"
 
 namespace tovrin {
 
-// One strict, single-pass read of a data dump's JSON straight into LogData, with no document tree in
-// between. Every value is checked against RFC 8259, including the values of keys that name no field;
+// One strict, single-pass read of a data dump's JSON straight into the flat arrays of FlatLogData,
+// with no document tree in between. Every value is checked against RFC 8259, including the values of keys that name no field;
 // those are checked for syntax only, so a number of any size or a lone surrogate escape is fine
 // there. A parser is used for one document.
 class LogJsonParser {
 public:
-    LogJsonParser(std::string_view json, int maxDepth);
+    // Reads into out, which it resets first; false when the document breaks a rule (out then holds
+    // an unspecified part of it).
+    LogJsonParser(std::string_view json, int maxDepth, FlatLogData& out);
 
-    JsonReadResult Parse();
+    [[nodiscard]] bool Parse();
 
 private:
-    enum class Field { None, AppInfo, Overview, Title, Properties, Name, Value };
+    using Text = FlatLogData::Text;
 
-    [[nodiscard]] bool ReadLogData(LogData& data);
-    [[nodiscard]] bool ReadSectionList(std::optional<LogData::SectionList>& list);
-    [[nodiscard]] bool ReadSection(Section& section);
-    [[nodiscard]] bool ReadPropertyList(std::optional<std::vector<std::optional<Property>>>& list);
-    [[nodiscard]] bool ReadProperty(Property& property);
-    [[nodiscard]] bool ReadText(std::optional<std::string>& text);
+    [[nodiscard]] bool ReadLogData();
+    [[nodiscard]] bool ReadSectionList(FlatLogData::SectionList& list);
+    [[nodiscard]] bool ReadSection(std::size_t section);
+    [[nodiscard]] bool ReadPropertyList(std::size_t section);
+    [[nodiscard]] bool ReadProperty(std::size_t property);
+    [[nodiscard]] bool ReadText(Text& text);
 
     template <bool DecodeKeys, typename OnMember>
     [[nodiscard]] bool ReadObject(OnMember&& onMember);
@@ -37,15 +39,17 @@ private:
     [[nodiscard]] bool SkipNumber();
     [[nodiscard]] bool SkipLiteral(std::string_view literal);
     [[nodiscard]] bool ReadKey(std::string_view& key);
-    [[nodiscard]] bool ReadString(std::string& out);
+    [[nodiscard]] bool ReadTextString(Text& text);
     [[nodiscard]] bool DecodeEscapes(std::string& out);
     [[nodiscard]] bool DecodeEscape(std::string& out);
     [[nodiscard]] bool ReadHex4(char32_t& value);
     void SkipWhiteSpace();
     bool At(char c) const { return p_ != end_ && *p_ == c; }
 
+    const char* begin_;
     const char* p_;
     const char* end_;
+    FlatLogData& out_;
     int depth_ = 0;
     int maxDepth_;
     std::string keyBuffer_;  // keys that hold escapes, decoded

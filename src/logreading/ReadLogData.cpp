@@ -1,21 +1,20 @@
 #include "logreading/ReadLogData.h"
 
-#include "logreading/AppJsonContext.h"
-#include "logreading/DataDump.h"
-#include "logreading/UnicodeText.h"
+#include "logreading/LogDataReader.h"
 
 namespace tovrin {
 
 LogReadResult ReadLogData(std::string_view text)
 {
-    const std::optional<std::string_view> dump = DataDump::Shared().FirstMatch(text);
-    if (!dump)
+    LogDataReader reader;
+    switch (reader.Read(text)) {
+    case LogReadOutcome::NoDataDump:
         return NoDataDump{};
-    // HTML character references are not decoded: a dump written with them is not JSON.
-    JsonReadResult json = AppJsonContext::Default().ReadLogData(TrimUnicodeWhiteSpace(*dump));
-    if (auto* document = std::get_if<LogDocument>(&json))
-        return std::move(*document);
-    return LogReadFailure{};
+    case LogReadOutcome::Failure:
+        return LogReadFailure{};
+    default:
+        return reader.Data().ToLogDocument();
+    }
 }
 
 }  // namespace tovrin

@@ -1,0 +1,68 @@
+#include "logreading/FlatLogData.h"
+
+namespace tovrin {
+
+void FlatLogData::Reset(std::string_view json)
+{
+    json_ = json;
+    null_ = false;
+    appInfo_ = {};
+    overview_ = {};
+    sections_.clear();
+    properties_.clear();
+    decoded_.clear();
+}
+
+std::optional<std::string_view> FlatLogData::View(const Text& text) const
+{
+    switch (text.From) {
+    case Text::Source::Json:
+        return json_.substr(text.Offset, text.Length);
+    case Text::Source::Decoded:
+        return std::string_view(decoded_).substr(text.Offset, text.Length);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> FlatLogData::Owned(const Text& text) const
+{
+    const std::optional<std::string_view> view = View(text);
+    return view ? std::optional<std::string>(*view) : std::nullopt;
+}
+
+LogDocument FlatLogData::ToLogDocument() const
+{
+    if (null_)
+        return std::nullopt;
+    const auto toList = [&](const SectionList& list) -> std::optional<LogData::SectionList> {
+        if (!list.Present)
+            return std::nullopt;
+        LogData::SectionList sections;
+        sections.reserve(list.Count);
+        for (std::size_t s = list.First; s < list.First + list.Count; ++s) {
+            const SectionEntry& entry = sections_[s];
+            if (!entry.Present) {
+                sections.emplace_back();
+                continue;
+            }
+            Section& section = sections.emplace_back(std::in_place).value();
+            section.Title = Owned(entry.Title);
+            if (!entry.HasProperties)
+                continue;
+            auto& properties = section.Properties.emplace();
+            properties.reserve(entry.PropertyCount);
+            for (std::size_t p = entry.FirstProperty; p < entry.FirstProperty + entry.PropertyCount; ++p) {
+                const PropertyEntry& property = properties_[p];
+                if (property.Present)
+                    properties.emplace_back(Property{Owned(property.Name), Owned(property.Value)});
+                else
+                    properties.emplace_back();
+            }
+        }
+        return sections;
+    };
+    return LogData{toList(appInfo_), toList(overview_)};
+}
+
+}  // namespace tovrin

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "logreading/AllProperties.h"
+#include "logreading/LogReadResult.h"
+#include "logreading/PropertyView.h"
+
+namespace tovrin {
+
+// A data dump read into flat arrays instead of records: texts without escapes stay where they are in
+// the JSON text, the others are decoded into one buffer, and sections and properties lie in two
+// lists. Reading thousands of logs this way allocates nothing once the arrays have grown, where the
+// records allocate for every text. Holds the same information as LogData (ToLogDocument gives it).
+class FlatLogData {
+public:
+    // A text: absent, a slice of the JSON text, or a slice of the decoded buffer.
+    struct Text {
+        enum class Source : unsigned char { Absent, Json, Decoded };
+        std::size_t Offset = 0;
+        std::size_t Length = 0;
+        Source From = Source::Absent;
+    };
+    struct PropertyEntry {
+        bool Present = false;
+        Text Name;
+        Text Value;
+    };
+    struct SectionEntry {
+        bool Present = false;
+        Text Title;
+        bool HasProperties = false;
+        std::size_t FirstProperty = 0;
+        std::size_t PropertyCount = 0;
+    };
+    struct SectionList {
+        bool Present = false;
+        std::size_t First = 0;
+        std::size_t Count = 0;
+    };
+
+    // Starts a new document over the JSON text, keeping the arrays' memory.
+    void Reset(std::string_view json);
+
+    // Whether the document was the literal null (an absent LogData).
+    bool IsNull() const { return null_; }
+
+    std::optional<std::string_view> View(const Text& text) const;
+
+    // The properties in the order of AllProperties for LogData, each as views.
+    template <typename Visit>
+    PropertiesEnd AllProperties(Visit&& visit) const;
+
+    LogDocument ToLogDocument() const;
+
+private:
+    friend class LogJsonParser;  // fills the arrays
+
+    std::optional<std::string> Owned(const Text& text) const;
+
+    std::string_view json_;
+    bool null_ = false;
+    SectionList appInfo_;
+    SectionList overview_;
+    std::vector<SectionEntry> sections_;
+    std::vector<PropertyEntry> properties_;
+    std::string decoded_;
+};
+
+template <typename Visit>
+PropertiesEnd FlatLogData::AllProperties(Visit&& visit) const
+{
+    if (null_)
+        return PropertiesEnd::Complete;
+    for (const SectionList* list : {&appInfo_, &overview_}) {
+        if (!list->Present)
+            continue;
+        for (std::size_t s = list->First; s < list->First + list->Count; ++s) {
+            const SectionEntry& section = sections_[s];
+            if (!section.Present)
+                return PropertiesEnd::AbsentSection;
+            if (!section.HasProperties)
+                continue;
+            for (std::size_t p = section.FirstProperty; p < section.FirstProperty + section.PropertyCount; ++p) {
+                const PropertyEntry& entry = properties_[p];
+                const std::optional<PropertyView> property =
+                    entry.Present ? std::optional<PropertyView>(PropertyView{View(entry.Name), View(entry.Value)})
+                                  : std::nullopt;
+                if constexpr (std::is_same_v<decltype(visit(property)), bool>) {
+                    if (!visit(property))
+                        return PropertiesEnd::Complete;
+                } else {
+                    visit(property);
+                }
+            }
+        }
+    }
+    return PropertiesEnd::Complete;
+}
+
+}  // namespace tovrin
