@@ -98,7 +98,7 @@ private:
 };
 
 // The fields of the text's second line (the header), quotes respected.
-std::size_t HeaderFields(const std::string& text)
+std::size_t HeaderFields(std::string_view text)
 {
     std::size_t fields = 1;
     bool quoted = false;
@@ -122,10 +122,10 @@ void BuildCsvTextOfLogs(benchmark::State& state)
     std::size_t csvBytes = 0;
     std::size_t columns = 0;
     for (auto _ : state) {
-        const std::string text = BuildCsvText(corpus.Nodes(), corpus.Root(), culture, [] { return LocalDateTime{}; });
-        csvBytes = text.size();
-        columns = HeaderFields(text);
-        benchmark::DoNotOptimize(text.data());
+        const CsvText text = BuildCsvText(corpus.Nodes(), corpus.Root(), culture, [] { return LocalDateTime{}; });
+        csvBytes = text.Size();
+        columns = HeaderFields(text.View());
+        benchmark::DoNotOptimize(text.View().data());
     }
     const double csvMb = static_cast<double>(csvBytes) / (1024.0 * 1024.0);
     const double peakMb = PeakRssMb();

@@ -120,12 +120,12 @@ int main(int argc, char** argv)
     }
 
     if (options.until == "csv") {
-        std::string csv;
+        CsvText csv;
         const double csvSeconds =
             Seconds([&] { csv = BuildCsvText(*tree, options.folder, english, [] { return LocalNow(); }); });
-        json += ", \"csv_s\": " + std::to_string(csvSeconds) + ", \"csv_bytes\": " + std::to_string(csv.size());
+        json += ", \"csv_s\": " + std::to_string(csvSeconds) + ", \"csv_bytes\": " + std::to_string(csv.Size());
         if (!options.csvFile.empty()) {
-            if (const auto failure = WriteCsvFile(options.csvFile, csv)) {
+            if (const auto failure = WriteCsvFile(options.csvFile, csv.View())) {
                 std::fprintf(stderr, "%s\n", failure->c_str());
                 return 1;
             }

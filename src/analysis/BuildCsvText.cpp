@@ -1,6 +1,7 @@
 #include "analysis/BuildCsvText.h"
 
 #include <cassert>
+#include <cstring>
 #include <vector>
 
 #include "analysis/CollectExportFiles.h"
@@ -11,7 +12,6 @@
 #include "analysis/ExportReadWorker.h"
 #include "analysis/ExportedLog.h"
 #include "analysis/FormatExportTime.h"
-#include "analysis/HugePages.h"
 #include "analysis/ParallelFor.h"
 #include "analysis/ProgramDisplayName.h"
 #include "analysis/PropertyNameTables.h"
@@ -44,7 +44,7 @@ std::vector<ExportedLog> ReadLogs(const std::vector<FileNodePtr>& files, const E
 
 }  // namespace
 
-std::string BuildCsvText(const FileNodeList& shownNodes, const std::string& chosenFolder, const Culture& culture,
+CsvText BuildCsvText(const FileNodeList& shownNodes, const std::string& chosenFolder, const Culture& culture,
                          const std::function<LocalDateTime()>& clock)
 {
     std::vector<FileNodePtr> files;
@@ -55,29 +55,28 @@ std::string BuildCsvText(const FileNodeList& shownNodes, const std::string& chos
     const ExportPaths paths(chosenFolder);
     PropertyNameTables tables;
     std::vector<ExportedLog> logs = ReadLogs(files, {paths, culture, tables});
-    const std::string firstLine = FirstLine(clock(), culture);
+    std::string head = FirstLine(clock(), culture);
 
     CsvHeader header(tables);
     for (const ExportedLog& log : logs)
         header.AddNamesOf(log);
-    CsvRowWriter rows(header);
+    header.AppendLine(head);
 
-    // Reserved whole, so that the text, the largest thing an export holds, is never copied.
-    std::size_t length = firstLine.size() + header.LineLength();
-    for (const ExportedLog& log : logs)
-        length += log.HasRow() ? rows.RowLength(log) : 0;
-    std::string text;
-    text.reserve(length);
-    AdviseHugePages(text.data(), text.capacity());
-
-    text += firstLine;
-    header.AppendLine(text);
-    for (ExportedLog& log : logs) {
-        if (log.HasRow())
-            rows.AppendRow(text, log);
-        log.Release();  // the row is in the text now
-    }
-    assert(text.size() == length);
+    // Each row's place in the text is known from the lengths, so the rows are written in parallel,
+    // straight into the text made at its final size.
+    const CsvRowWriter rows(header);
+    std::vector<std::size_t> offsets(logs.size() + 1, head.size());
+    for (std::size_t i = 0; i < logs.size(); ++i)
+        offsets[i + 1] = offsets[i] + (logs[i].HasRow() ? rows.RowLength(logs[i]) : 0);
+    CsvText text(offsets.back());
+    std::memcpy(text.Data(), head.data(), head.size());
+    ParallelFor<CsvRowWriter::Scratch>(logs.size(), [&](std::size_t i, CsvRowWriter::Scratch& scratch) {
+        if (logs[i].HasRow()) {
+            [[maybe_unused]] const char* end = rows.WriteRow(text.Data() + offsets[i], logs[i], scratch);
+            assert(end == text.Data() + offsets[i + 1]);
+        }
+        logs[i].Release();  // the row is in the text now
+    });
     return text;
 }
 

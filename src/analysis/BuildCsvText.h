@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/CsvText.h"
+
 #include <functional>
 #include <string>
 
@@ -24,7 +26,7 @@ namespace tovrin {
 // another. A log's own failure leaves it without a row, keeping the names it met before; the
 // export goes on. Throws only on failures outside a single log (memory for the text itself, no
 // threads).
-std::string BuildCsvText(const FileNodeList& shownNodes, const std::string& chosenFolder, const Culture& culture,
+CsvText BuildCsvText(const FileNodeList& shownNodes, const std::string& chosenFolder, const Culture& culture,
                          const std::function<LocalDateTime()>& clock);
 
 }  // namespace tovrin

@@ -1,34 +1,49 @@
 #include "analysis/CsvRowWriter.h"
 
+#include <cstring>
+
 namespace tovrin {
 
-CsvRowWriter::CsvRowWriter(const CsvHeader& header) : header_(header), slots_(header.ColumnCount(), kEmpty)
+namespace {
+
+char* Put(char* out, std::string_view text)
 {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
-void CsvRowWriter::AppendRow(std::string& text, const ExportedLog& log)
+char* PutCommas(char* out, std::size_t count)
 {
-    fields_.clear();
+    std::memset(out, ',', count);
+    return out + count;
+}
+
+}  // namespace
+
+char* CsvRowWriter::WriteRow(char* out, const ExportedLog& log, Scratch& scratch) const
+{
+    scratch.slots.resize(header_.ColumnCount(), kEmpty);
+    scratch.fields.clear();
     log.ForEachValue([&](std::uint32_t nameId, std::string_view field) {
-        slots_[header_.ColumnOf(log.NameTable(), nameId)] = static_cast<std::uint32_t>(fields_.size());
-        fields_.push_back(field);
+        scratch.slots[header_.ColumnOf(log.NameTable(), nameId)] = static_cast<std::uint32_t>(scratch.fields.size());
+        scratch.fields.push_back(field);
     });
 
-    text += log.FolderField();
-    text += ',';
-    text += log.FileField();
+    out = Put(out, log.FolderField());
+    *out++ = ',';
+    out = Put(out, log.FileField());
     std::size_t commas = 0;  // owed before the next field: one per column, empty ones included
-    for (std::uint32_t& slot : slots_) {
+    for (std::uint32_t& slot : scratch.slots) {
         ++commas;
         if (slot == kEmpty)
             continue;
-        text.append(commas, ',');
-        text += fields_[slot];
+        out = PutCommas(out, commas);
+        out = Put(out, scratch.fields[slot]);
         commas = 0;
         slot = kEmpty;  // ready for the next row
     }
-    text.append(commas, ',');
-    text += "\r\n";
+    out = PutCommas(out, commas);
+    return Put(out, "\r\n");
 }
 
 std::size_t CsvRowWriter::RowLength(const ExportedLog& log) const

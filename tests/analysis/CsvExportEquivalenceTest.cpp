@@ -172,7 +172,7 @@ protected:
     static void ExpectSameText(const FileNodeList& nodes, const std::string& chosen)
     {
         const Culture culture = test::GermanCulture();
-        const std::string text = BuildCsvText(nodes, chosen, culture, [] { return kExportTime; });
+        const std::string text(BuildCsvText(nodes, chosen, culture, [] { return kExportTime; }).View());
         const std::string expected = ReferenceCsvText(nodes, chosen, culture);
         ASSERT_GT(expected.size(), 10'000u);
         // Compared by hand: a failure should not print megabytes.
