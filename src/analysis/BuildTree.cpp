@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "analysis/FolderListing.h"
+#include "analysis/ParallelFor.h"
 
 namespace tovrin {
 
@@ -33,7 +34,10 @@ FileNodePtr MakeFileNode(const std::string& name, std::string fullPath, const Fi
 
 class TreeBuilder {
 public:
-    explicit TreeBuilder(const SummaryLookup& summaries) : summaries_(summaries) {}
+    TreeBuilder(const SummaryLookup& summaries, std::vector<FolderIdentity> ancestors = {})
+        : summaries_(summaries), ancestors_(std::move(ancestors))
+    {
+    }
 
     FileNodeList Build(const std::string& folder)
     {
@@ -47,22 +51,46 @@ public:
             return {};
         ancestors_.push_back(listing.Identity);
         FileNodeList nodes;
-        AddFolderNodes(folder, listing, nodes);
+        for (const FolderEntry& entry : listing.Entries) {
+            if (entry.Type == FolderEntry::Kind::Folder)
+                AddFolderNode(entry.Name, Build(JoinPath(folder, entry.Name)), nodes);
+        }
         AddFileNodes(folder, listing, nodes);
         ancestors_.pop_back();
         return nodes;
     }
 
-private:
-    void AddFolderNodes(const std::string& folder, const FolderListing& listing, FileNodeList& nodes)
+    // The chosen folder: its sub-folders' branches are built in parallel (on a share each listing
+    // waits for the server) and joined in listing order, the same tree as one walk gives.
+    FileNodeList BuildChosenFolder(const std::string& folder)
     {
-        for (const FolderEntry& entry : listing.Entries) {
-            if (entry.Type != FolderEntry::Kind::Folder)
-                continue;
-            FileNodeList children = Build(JoinPath(folder, entry.Name));
-            if (!children.empty())
-                nodes.push_back(MakeFolderNode(entry.Name, std::move(children)));
+        const FolderListing listing = ListFolder(folder);
+        if (listing.Error) {
+            if (IsAccessDenied(listing.Error))
+                return {};
+            ThrowListingError(folder, listing.Error);
         }
+        std::vector<FileNodeList> branches(listing.Entries.size());
+        ParallelFor<NoWorkerState>(listing.Entries.size(), [&](std::size_t i, NoWorkerState&) {
+            const FolderEntry& entry = listing.Entries[i];
+            if (entry.Type == FolderEntry::Kind::Folder)
+                branches[i] = TreeBuilder(summaries_, {listing.Identity}).Build(JoinPath(folder, entry.Name));
+        });
+        FileNodeList nodes;
+        for (std::size_t i = 0; i < branches.size(); ++i) {
+            if (listing.Entries[i].Type == FolderEntry::Kind::Folder)
+                AddFolderNode(listing.Entries[i].Name, std::move(branches[i]), nodes);
+        }
+        AddFileNodes(folder, listing, nodes);
+        return nodes;
+    }
+
+private:
+    // A sub-folder with no log below it is left out.
+    static void AddFolderNode(const std::string& name, FileNodeList children, FileNodeList& nodes)
+    {
+        if (!children.empty())
+            nodes.push_back(MakeFolderNode(name, std::move(children)));
     }
 
     void AddFileNodes(const std::string& folder, const FolderListing& listing, FileNodeList& nodes) const
@@ -85,7 +113,7 @@ private:
 
 FileNodeList BuildTree(const std::string& folder, const SummaryLookup& summaries)
 {
-    return TreeBuilder(summaries).Build(folder);
+    return TreeBuilder(summaries).BuildChosenFolder(folder);
 }
 
 }  // namespace tovrin

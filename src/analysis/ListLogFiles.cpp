@@ -1,6 +1,10 @@
 #include "analysis/ListLogFiles.h"
 
+#include <iterator>
+
+
 #include "analysis/FolderListing.h"
+#include "analysis/ParallelFor.h"
 
 namespace tovrin {
 
@@ -8,7 +12,10 @@ namespace {
 
 class LogFileCollector {
 public:
-    explicit LogFileCollector(std::vector<std::string>& files) : files_(files) {}
+    LogFileCollector(std::vector<std::string>& files, std::vector<FolderIdentity> ancestors = {})
+        : files_(files), ancestors_(std::move(ancestors))
+    {
+    }
 
     void Collect(const std::string& folder, bool isChosenFolder)
     {
@@ -41,8 +48,25 @@ private:
 
 std::vector<std::string> ListLogFiles(const std::string& folder)
 {
+    const FolderListing listing = ListFolder(folder);
+    if (listing.Error) {
+        if (IsAccessDenied(listing.Error))
+            return {};
+        ThrowListingError(folder, listing.Error);
+    }
+    // The chosen folder's sub-folders are walked in parallel (on a share each listing waits for
+    // the server) and their lists joined in listing order, as one walk would give them.
+    std::vector<std::vector<std::string>> parts(listing.Entries.size());
+    ParallelFor<NoWorkerState>(listing.Entries.size(), [&](std::size_t i, NoWorkerState&) {
+        const FolderEntry& entry = listing.Entries[i];
+        if (entry.Type == FolderEntry::Kind::Folder)
+            LogFileCollector(parts[i], {listing.Identity}).Collect(JoinPath(folder, entry.Name), false);
+        else
+            parts[i].push_back(JoinPath(folder, entry.Name));
+    });
     std::vector<std::string> files;
-    LogFileCollector(files).Collect(folder, true);
+    for (std::vector<std::string>& part : parts)
+        files.insert(files.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     return files;
 }
 

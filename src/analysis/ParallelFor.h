@@ -10,6 +10,9 @@
 
 namespace tovrin {
 
+// The state of workers that need none.
+struct NoWorkerState {};
+
 // Runs work(index, state) once for every index below count, on as many threads as the machine has
 // cores; each thread makes its own State (a reused file buffer, say) and takes the next index as
 // soon as it is free, so uneven items balance out. Returns when all are done; the first exception
