@@ -1,5 +1,6 @@
 #include "analysis/AggregateData.h"
 
+#include <filesystem>
 #include <new>
 #include <optional>
 
@@ -28,7 +29,7 @@ int CategoryOfProperty(std::string_view name)
 
 // Counts one property; false when it is an absent entry, whose name cannot be read: the counting of
 // that log ends there.
-bool CountProperty(const std::optional<PropertyView>& property, const Culture& culture, CategoryCounts& counts)
+bool CountProperty(const std::optional<PropertyView>& property, const Culture& culture, LogCounts& counts)
 {
     if (!property)
         return false;
@@ -39,10 +40,11 @@ bool CountProperty(const std::optional<PropertyView>& property, const Culture& c
     const int category = CategoryOfProperty(name);
     if (name.empty() || value.empty() || category < 0)
         return true;
+    const auto chart = static_cast<std::uint8_t>(category);
     if (category == 1)
-        counts[1].Add(TransformValue("Chassis", value, culture));
+        counts.Values.emplace_back(chart, TransformValue("Chassis", value, culture));
     else
-        counts[static_cast<std::size_t>(category)].Add(value);
+        counts.Values.emplace_back(chart, value);
     return true;
 }
 
@@ -54,7 +56,7 @@ LogCounts CountLogText(std::string_view text, LogDataReader& reader, const Cultu
     if (reader.Read(text) != LogReadOutcome::Data)
         return log;
     reader.Data().AllProperties([&](const std::optional<PropertyView>& property) {
-        return CountProperty(property, culture, log.Counts);
+        return CountProperty(property, culture, log);
     });
     return log;
 }
@@ -65,20 +67,18 @@ LogCounts CountLogText(std::string_view text, const Culture& culture)
     return CountLogText(text, reader, culture);
 }
 
-void MergeCounts(CategoryCounts& total, const CategoryCounts& log)
+void MergeCounts(CategoryCounts& total, const LogCounts& log)
 {
-    for (std::size_t category = 0; category < total.size(); ++category) {
-        for (const auto& [value, count] : log[category].Entries())
-            total[category].Add(value, count);
-    }
+    for (const auto& [chart, value] : log.Values)
+        total[chart].Add(value);
 }
 
-std::vector<LogCounts> CountLogFiles(const std::vector<std::string>& files, const Culture& culture)
+std::vector<LogCounts> CountLogFiles(std::span<const std::string_view> files, const Culture& culture)
 {
     std::vector<LogCounts> perFile(files.size());
     ParallelFor<LogReaders>(files.size(), [&](std::size_t i, LogReaders& readers) {
         try {
-            if (const std::optional<std::string_view> text = readers.File.Read(files[i]))
+            if (const std::optional<std::string_view> text = readers.File.Read(std::filesystem::path(files[i])))
                 perFile[i] = CountLogText(*text, readers.Data, culture);
         } catch (const std::bad_alloc&) {
             perFile[i] = {};  // one log too large for memory counts nothing; the others go on
@@ -89,9 +89,10 @@ std::vector<LogCounts> CountLogFiles(const std::vector<std::string>& files, cons
 
 CategoryCounts AggregateData(const std::vector<std::string>& files, const Culture& culture)
 {
+    const std::vector<std::string_view> paths(files.begin(), files.end());
     CategoryCounts total;
-    for (const LogCounts& log : CountLogFiles(files, culture))
-        MergeCounts(total, log.Counts);
+    for (const LogCounts& log : CountLogFiles(paths, culture))
+        MergeCounts(total, log);
     return total;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <utility>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,10 +14,10 @@
 
 namespace tovrin {
 
-// What one log adds to the four charts: for each category, its counted values in the order the log
-// lists them, each once with its count.
+// What one log adds to the four charts: every counted value, in the order the log lists them, with
+// its chart (0 Manufacturer, 1 Chassis, 2 Os, 3 OsVersion). A flat list: a refresh keeps one per log.
 struct LogCounts {
-    CategoryCounts Counts;
+    std::vector<std::pair<std::uint8_t, std::string>> Values;
 };
 
 // The counts of one log's text: every property whose trimmed name is exactly "Manufacturer",
@@ -25,7 +29,7 @@ LogCounts CountLogText(std::string_view text, LogDataReader& reader, const Cultu
 LogCounts CountLogText(std::string_view text, const Culture& culture);
 
 // The counts of each log file, read in parallel; a file that cannot be read counts nothing.
-std::vector<LogCounts> CountLogFiles(const std::vector<std::string>& files, const Culture& culture);
+std::vector<LogCounts> CountLogFiles(std::span<const std::string_view> files, const Culture& culture);
 
 // The four category counts over the log files, in the order given: the same as counting the files
 // one after another, but the files are read in parallel and their counts merged in order. A file
@@ -33,6 +37,6 @@ std::vector<LogCounts> CountLogFiles(const std::vector<std::string>& files, cons
 CategoryCounts AggregateData(const std::vector<std::string>& files, const Culture& culture);
 
 // Adds one log's counts to a running total, keeping the first-seen order of the values.
-void MergeCounts(CategoryCounts& total, const CategoryCounts& log);
+void MergeCounts(CategoryCounts& total, const LogCounts& log);
 
 }  // namespace tovrin

@@ -11,21 +11,24 @@ namespace tovrin {
 
 namespace {
 
-// The files of the four charts' lists, each named once, and each list as indices into them.
+// The logs of the four charts' lists, each named once, and each list as indices into them. A log's
+// node is the same object in every filtered copy of the tree, so it names the log.
 struct FilesToRead {
-    std::vector<std::string> paths;
+    std::vector<std::string_view> paths;
     std::array<std::vector<std::size_t>, 4> lists;
 };
 
 FilesToRead CollectFilesToRead(const FilterPairs& filters, const std::shared_ptr<const FileNodeList>& rootNodes)
 {
     FilesToRead files;
-    std::unordered_map<std::string, std::size_t> indexOf;
+    std::unordered_map<const FileNode*, std::size_t> indexOf;
     for (std::size_t chart = 0; chart < CategoryKeys::All.size(); ++chart) {
-        for (std::string& path : GetFilteredFilesUsing(rootNodes, FiltersWithout(filters, CategoryKeys::All[chart]))) {
-            const auto [it, added] = indexOf.try_emplace(path, files.paths.size());
+        std::vector<const FileNode*> logs;
+        CollectFileNodes(FilterTree(rootNodes, FiltersWithout(filters, CategoryKeys::All[chart])), logs);
+        for (const FileNode* log : logs) {
+            const auto [it, added] = indexOf.try_emplace(log, files.paths.size());
             if (added)
-                files.paths.push_back(std::move(path));
+                files.paths.push_back(*log->FullPath);
             files.lists[chart].push_back(it->second);
         }
     }
@@ -52,8 +55,10 @@ CategoryCounts ComputeRefreshCounts(const FilterPairs& filters, std::shared_ptr<
     CategoryCounts counts;
     for (std::size_t chart = 0; chart < counts.size(); ++chart) {
         for (const std::size_t file : files.lists[chart]) {
-            for (const auto& [value, count] : perFile[file].Counts[chart].Entries())
-                counts[chart].Add(value, count);
+            for (const auto& [valueChart, value] : perFile[file].Values) {
+                if (valueChart == chart)
+                    counts[chart].Add(value);
+            }
         }
     }
     return counts;

@@ -84,23 +84,49 @@ bool HasHtmlExtension(std::string_view path)
     return true;
 }
 
-void CollectFiles(const FileNodeList& nodes, std::vector<std::string>& paths)
+namespace {
+
+// Calls take(node) for every node below and including the given ones, in pre-order, whose path
+// ends with ".html".
+template <typename Take>
+void ForEachLogNode(const FileNodeList& nodes, Take& take)
 {
     for (const FileNodePtr& node : nodes) {
         if (node->FullPath && HasHtmlExtension(*node->FullPath))
-            paths.push_back(*node->FullPath);
-        CollectFiles(node->Children, paths);
+            take(*node);
+        ForEachLogNode(node->Children, take);
     }
+}
+
+template <typename Take>
+void ForEachLogNode(const NodeSequence& nodes, Take& take)
+{
+    nodes.Walk([&](const FileNodePtr& node) {
+        if (node->FullPath && HasHtmlExtension(*node->FullPath))
+            take(*node);
+        ForEachLogNode(node->Children, take);
+        return true;
+    });
+}
+
+}  // namespace
+
+void CollectFiles(const FileNodeList& nodes, std::vector<std::string>& paths)
+{
+    auto take = [&](const FileNode& node) { paths.push_back(*node.FullPath); };
+    ForEachLogNode(nodes, take);
 }
 
 void CollectFiles(const NodeSequence& nodes, std::vector<std::string>& paths)
 {
-    nodes.Walk([&](const FileNodePtr& node) {
-        if (node->FullPath && HasHtmlExtension(*node->FullPath))
-            paths.push_back(*node->FullPath);
-        CollectFiles(node->Children, paths);
-        return true;
-    });
+    auto take = [&](const FileNode& node) { paths.push_back(*node.FullPath); };
+    ForEachLogNode(nodes, take);
+}
+
+void CollectFileNodes(const NodeSequence& nodes, std::vector<const FileNode*>& logs)
+{
+    auto take = [&](const FileNode& node) { logs.push_back(&node); };
+    ForEachLogNode(nodes, take);
 }
 
 }  // namespace tovrin

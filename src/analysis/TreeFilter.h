@@ -28,6 +28,9 @@ std::vector<std::string> GetFilteredFilesUsing(std::shared_ptr<const FileNodeLis
 void CollectFiles(const NodeSequence& nodes, std::vector<std::string>& paths);
 void CollectFiles(const FileNodeList& nodes, std::vector<std::string>& paths);
 
+// Appends, in the same order, the nodes whose paths CollectFiles would append.
+void CollectFileNodes(const NodeSequence& nodes, std::vector<const FileNode*>& logs);
+
 // Whether a path ends with ".html", the letters compared without regard to ASCII case.
 bool HasHtmlExtension(std::string_view path);
 

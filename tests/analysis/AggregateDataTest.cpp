@@ -165,9 +165,14 @@ TEST(AggregateData, CountsEveryMatchingPropertyByItsTrimmedNameAndValue)
         {"null", {"", "", "", ""}},
         {R"({"Overview":[{"Properties":[{"Name":"OS","Value":"A"}]}],})", {"", "", "", ""}},
     };
+    const auto count = [](std::string_view text) {
+        CategoryCounts counts;
+        MergeCounts(counts, CountLogText(text, kEnglish));
+        return Describe(counts);
+    };
     for (const Case& c : cases)
-        EXPECT_EQ(Describe(CountLogText(Page(c.json), kEnglish).Counts), c.counts) << c.json;
-    EXPECT_EQ(Describe(CountLogText("<html>no dump</html>", kEnglish).Counts), (std::array<std::string, 4>{}));
+        EXPECT_EQ(count(Page(c.json)), c.counts) << c.json;
+    EXPECT_EQ(count("<html>no dump</html>"), (std::array<std::string, 4>{}));
 }
 
 TEST(AggregateData, MergesFilesInTheirOrderAndSkipsUnreadableOnes)
