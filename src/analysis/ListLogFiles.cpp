@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-
 #include "analysis/FolderListing.h"
 #include "analysis/ParallelFor.h"
 
