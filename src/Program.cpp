@@ -1,15 +1,13 @@
-#include <QApplication>
-#include <QMainWindow>
-
-#include "BuildInfo.h"
+#include "App.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QString::fromUtf8(tovrin::BuildInfo::ProgramName.data(),
-                                            qsizetype(tovrin::BuildInfo::ProgramName.size())));
-    window.resize(1200, 700);
-    window.show();
+    // Command-line arguments are not the system's: Qt would act on some (-style, -reverse), so it is
+    // handed the program name alone.
+    int qtArgc = argc > 0 ? 1 : 0;
+    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    App app(qtArgc, qtArgv);
+    app.Initialize();
+    app.OnFrameworkInitializationCompleted();
     return app.exec();
 }
