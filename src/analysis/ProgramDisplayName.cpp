@@ -26,8 +26,15 @@ std::string ProgramVersion(int major, int minor, int build, int revision)
 
 std::string ProgramVersion()
 {
+    if (!BuildInfo::HasVersion)
+        return "1.0.0.0";
     return ProgramVersion(BuildInfo::VersionMajor, BuildInfo::VersionMinor, BuildInfo::VersionBuild,
                           BuildInfo::VersionRevision);
+}
+
+std::string ProgramHeaderText(std::string_view buildName, const std::string& version)
+{
+    return ProgramDisplayName(buildName) + " ver." + version;
 }
 
 }  // namespace tovrin

@@ -1,0 +1,218 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+
+#include "MainWindow.h"
+#include "analysis/ProgramDisplayName.h"
+#include "ui/FileTreeView.h"
+#include "ui/PieChartView.h"
+#include "ui/PropertyGridView.h"
+
+namespace {
+
+// The colour drawn at a point of a widget, as the user sees it.
+QRgb PixelAt(QWidget* widget, QPoint point)
+{
+    return widget->grab().toImage().pixel(point * 1);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void StartsWithNoFolderTreeFiltersOrSlices()
+    {
+        MainWindow window;
+        QVERIFY(!window.currentFolderPath);
+        QVERIFY(!window.rootNodes);
+        QVERIFY(window.activeFilters.Empty());
+        QVERIFY(window.selectedSlices.Empty());
+        QVERIFY(!window.ManufacturerSeries && !window.ChassisSeries && !window.OsSeries && !window.OsVersionSeries);
+        QVERIFY(window.ManufacturerPieSeries.empty() && window.ChassisPieSeries.empty());
+        QVERIFY(window.OsPieSeries.empty() && window.OsVersionPieSeries.empty());
+        QVERIFY(!window.InlineBanner->isVisibleTo(&window));
+        QCOMPARE(window.BannerMessage->text(), QString());
+        QCOMPARE(window.FilterStatusText->text(), QStringLiteral("None"));
+        QCOMPARE(window.TotalCountText->text(), QStringLiteral("0"));
+        QVERIFY(!window.FileTree->ItemsSource());
+        QCOMPARE(&MainWindow::DataDumpRegex, &tovrin::DataDump::Shared());
+        QCOMPARE(MainWindow::SliceColors[2], 0xFF9BBA59u);
+    }
+
+    void HeaderShowsNameAndVersion()
+    {
+        MainWindow window;
+        QCOMPARE(window.AppTitleText->text(), QStringLiteral("Tovrin ver.26.4.18.0"));
+        QCOMPARE(tovrin::ProgramHeaderText("Log_Set_Tool", "1.0.0.0"), std::string("Log Set Tool ver.1.0.0.0"));
+        QCOMPARE(tovrin::ProgramHeaderText("", "2.3.4.5"), std::string("Tovrin ver.2.3.4.5"));
+    }
+
+    void LayoutHasItsNamedControlsTextsAndSizes()
+    {
+        MainWindow window;
+        window.resize(1200, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tovrin"));
+        QCOMPARE(window.size(), QSize(1200, 700));
+        QCOMPARE(window.minimumSize(), QSize(1000, 600));
+
+        const struct {
+            const char* name;
+            QString text;
+        } texts[] = {
+            {"webButton", QStringLiteral("Visit Pellune Official Site")},
+            {"folderButton", QStringLiteral("Select Pellune Log Folder and Start Analysis")},
+            {"exportButton", QStringLiteral("Export CSV")},
+            {"bannerGlyph", QString::fromUtf8("\u26a0\ufe0f")},
+            {"closeBannerButton", QString::fromUtf8("\u2715")},
+            {"activeFiltersLabel", QStringLiteral("Active Filters:")},
+            {"totalResultsLabel", QStringLiteral("Total Results:")},
+            {"clearFiltersButton", QStringLiteral("Clear All Filters")},
+            {"manufacturerTitle", QStringLiteral("Manufacturer Distribution")},
+            {"chassisTitle", QStringLiteral("Chassis Distribution")},
+            {"osTitle", QStringLiteral("OS Distribution")},
+            {"osVersionTitle", QStringLiteral("OS Version Distribution")},
+            {"expandAllButton", QStringLiteral("Expand All")},
+            {"collapseAllButton", QStringLiteral("Collapse All")},
+        };
+        for (const auto& expected : texts) {
+            QWidget* widget = window.findChild<QWidget*>(expected.name);
+            QVERIFY2(widget != nullptr, expected.name);
+            const QString text = qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
+                                                               : qobject_cast<QPushButton*>(widget)->text();
+            QCOMPARE(text, expected.text);
+        }
+
+        const struct {
+            const char* name;
+            int pixelSize;
+            int weight;
+        } fonts[] = {
+            {"AppTitleText", 18, 700}, {"webButton", 12, -1},        {"folderButton", -1, 600},
+            {"BannerMessage", 13, 700}, {"bannerGlyph", 18, -1},     {"closeBannerButton", -1, 800},
+            {"activeFiltersLabel", -1, 700}, {"TotalCountText", -1, 700}, {"clearFiltersButton", 12, -1},
+            {"expandAllButton", 12, -1}, {"collapseAllButton", 12, -1}, {"chassisTitle", -1, 700},
+        };
+        for (const auto& expected : fonts) {
+            QWidget* widget = window.findChild<QWidget*>(expected.name);
+            QVERIFY2(widget != nullptr, expected.name);
+            widget->ensurePolished();
+            if (expected.pixelSize > 0)
+                QCOMPARE(widget->font().pixelSize(), expected.pixelSize);
+            if (expected.weight > 0)
+                QCOMPARE(widget->font().weight(), QFont::Weight(expected.weight));
+        }
+
+        const struct {
+            const char* name;
+            QRgb color;
+        } textColors[] = {
+            {"webButton", 0xFF1E90FF}, {"exportButton", 0xFFFFFFFF}, {"bannerGlyph", 0xFFCC0000},
+            {"BannerMessage", 0xFF443300}, {"closeBannerButton", 0xFF443300}, {"TotalCountText", 0xFF1E90FF},
+        };
+        for (const auto& expected : textColors) {
+            QWidget* widget = window.findChild<QWidget*>(expected.name);
+            widget->ensurePolished();
+            const auto role = qobject_cast<QPushButton*>(widget) ? QPalette::ButtonText : QPalette::WindowText;
+            QCOMPARE(widget->palette().color(role).rgba(), expected.color);
+        }
+        QCOMPARE(window.FilterStatusText->palette().color(QPalette::WindowText).rgba(), 0xFF808080u);
+
+        // Sizes: the export button, the charts, the splitter; the four chart columns share the row.
+        QCOMPARE(window.findChild<QPushButton*>("exportButton")->width(), 120);
+        for (const char* key : {"Manufacturer", "Chassis", "Os", "OsVersion"}) {
+            QCOMPARE(window.Chart(key)->height(), 250);
+            QCOMPARE(window.Chart(key)->Tag(), QString::fromLatin1(key));
+        }
+        const int first = window.findChild<QWidget*>("manufacturerColumn")->width();
+        for (const char* column : {"chassisColumn", "osColumn", "osVersionColumn"})
+            QVERIFY(qAbs(window.findChild<QWidget*>(column)->width() - first) <= 1);
+        auto* splitter = window.findChild<QSplitter*>("mainGrid");
+        QCOMPARE(splitter->handleWidth(), 5);
+        QVERIFY(qAbs(splitter->sizes()[0] - splitter->sizes()[1]) <= 1);
+
+        // Drawn colours: the banner's and the export button's backgrounds, the panels' region brush.
+        window.ShowBanner(QStringLiteral("Test"));
+        QTest::qWait(300);
+        QWidget* box = window.findChild<QWidget*>("bannerBox");
+        QCOMPARE(QColor(PixelAt(box, QPoint(box->width() / 2, 3))).rgb(), QColor(0xFEEFB3).rgb());
+        QWidget* exportButton = window.findChild<QWidget*>("exportButton");
+        QCOMPARE(QColor(PixelAt(exportButton, QPoint(4, exportButton->height() / 2))).rgb(), QColor(0x006400).rgb());
+        QWidget* treePanel = window.findChild<QWidget*>("treePanel");
+        QCOMPARE(QColor(PixelAt(treePanel, QPoint(treePanel->width() - 3, treePanel->height() - 3))).rgb(),
+                 QColor(0xFFFFFF).rgb());
+    }
+
+    void BannerShowsAndHidesByItsOwnDelays()
+    {
+        MainWindow window;
+        window.show();
+        std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> delays;
+        window.SetDelaySchedulerForTesting(
+            [&](std::chrono::milliseconds delay, std::function<void()> action) { delays.emplace_back(delay, action); });
+
+        window.ShowBanner(QStringLiteral("first"));
+        QVERIFY(window.InlineBanner->isVisible());
+        QCOMPARE(window.BannerOpacity(), 1.0);
+        QCOMPARE(delays.size(), std::size_t(1));
+        QCOMPARE(delays[0].first, std::chrono::milliseconds(10000));
+
+        // A second message replaces the text at once, and goes when the first delay expires.
+        window.ShowBanner(QStringLiteral("second"));
+        QCOMPARE(window.BannerMessage->text(), QStringLiteral("second"));
+        delays[0].second();
+        QVERIFY(!window.InlineBanner->isVisible());
+        QCOMPARE(window.BannerOpacity(), 0.0);
+        QCOMPARE(window.BannerMessage->text(), QStringLiteral("second"));
+        delays[1].second();
+        QVERIFY(!window.InlineBanner->isVisible());
+
+        // Closed, then shown again: the first showing's delay hides the new message.
+        window.ShowBanner(QStringLiteral("third"));
+        window.findChild<QPushButton*>("closeBannerButton")->click();
+        QVERIFY(!window.InlineBanner->isVisible());
+        window.ShowBanner(QStringLiteral("fourth"));
+        QVERIFY(window.InlineBanner->isVisible());
+        delays[2].second();
+        QVERIFY(!window.InlineBanner->isVisible());
+        delays[3].second();
+        QVERIFY(!window.InlineBanner->isVisible());
+    }
+
+    void BannerFadesInAfterAHide()
+    {
+        MainWindow window;
+        window.show();
+        window.SetDelaySchedulerForTesting([](auto, auto) {});
+        window.ShowBanner(QStringLiteral("shown at once"));
+        window.CloseBannerClick();
+        window.ShowBanner(QStringLiteral("fades in"));
+        QCOMPARE(window.BannerOpacity(), 1.0);
+        QTRY_COMPARE_WITH_TIMEOUT(window.BannerOpacity(), 1.0, 1000);
+    }
+
+    void ExpandAndCollapseAllBeforeAnyScanDoNothing()
+    {
+        MainWindow window;
+        window.findChild<QPushButton*>("expandAllButton")->click();
+        window.findChild<QPushButton*>("collapseAllButton")->click();
+        QVERIFY(!window.FileTree->ItemsSource());
+    }
+
+    void ChartsFollowTheirSeriesProperties()
+    {
+        MainWindow window;
+        window.OsPieSeries = {tovrin::PieSlice{"Windows 11", 3, 0xFF4F81BD, "Windows 11: 3 (100.0%)"}};
+        QVERIFY(window.Chart("Os")->Slices().empty());
+        window.OnWindowPropertyChanged("OsPieSeries");
+        QCOMPARE(window.Chart("Os")->Slices().size(), std::size_t(1));
+        QVERIFY(window.Chart("Chassis")->Slices().empty());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
