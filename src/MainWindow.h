@@ -13,14 +13,19 @@
 #include <QWidget>
 
 #include "analysis/ChartSeries.h"
+#include "analysis/CountMap.h"
 #include "analysis/FileNode.h"
 #include "analysis/OrderedFilterMap.h"
 #include "analysis/PieSlice.h"
 #include "analysis/PropertyChangedEvent.h"
+#include "logreading/Culture.h"
 #include "logreading/DataDump.h"
 
+class Clipboard;
+class Dialogs;
 class FileTreeView;
 class OpacityTransition;
+class Shell;
 class PieChartView;
 class PropertyGridView;
 class QLabel;
@@ -81,6 +86,38 @@ public:
     void OnExpandAllClick();
     void OnCollapseAllClick();
 
+    // The commands. Each runs on the UI thread; long work goes to the thread pool and its result
+    // comes back to the UI thread. An error that escapes a command is shown in the banner.
+    void OnSelectFolderClick();
+    // Brings the charts, the tree, the count, the selection and the filter line up to date; then
+    // calls completed (if given) on the UI thread, unless the refresh failed.
+    void RefreshLists(std::function<void()> completed = {});
+    void UpdateFilterDisplay();
+    void OnPieChartPointerDown(const QString& categoryKey, const QString& sliceName);
+    void OnClearFiltersClick();
+    void OnExportCsvClick();
+    void OnFileSelected();
+    void OnFileDoubleTapped();
+    void OnCopyValueOnlyClick();
+    void OnCopyNameOnlyClick();
+    void OnCopyFullLineClick();
+    void OnVisitPelluneSiteClick();
+    void OpenPelluneSite();
+    void UpdateChartAndSeries(std::string_view seriesPropertyName, const tovrin::CountMap& counts, std::string_view key);
+    void UpdatePieSeries(std::string_view seriesPropertyName, const tovrin::ChartItemList& items);
+
+    // The desktop the window talks to: dialogs, the shell and the clipboard.
+    struct Platform {
+        std::shared_ptr<Dialogs> dialogs;
+        std::shared_ptr<Shell> shell;
+        std::shared_ptr<::Clipboard> clipboard;
+    };
+    // Runs work on the thread pool, then done on the UI thread.
+    using BackgroundRunner = std::function<void(std::function<void()> work, std::function<void()> done)>;
+
+    // The user's culture, taken from the system when the window is made.
+    const tovrin::Culture& UserCulture() const { return culture_; }
+
     // The four charts, by category key, in chart order.
     PieChartView* Chart(std::string_view categoryKey) const;
 
@@ -88,13 +125,31 @@ public:
     // default; tests put in their own to run the banner's delays in the order they choose.
     using DelayScheduler = std::function<void(std::chrono::milliseconds, std::function<void()>)>;
     void SetDelaySchedulerForTesting(DelayScheduler scheduler) { scheduleDelay_ = std::move(scheduler); }
+    // Tests: a desktop of fakes, background work whose completion they order, a fixed culture.
+    void SetPlatformForTesting(Platform platform) { platform_ = std::move(platform); }
+    void SetBackgroundRunnerForTesting(BackgroundRunner runner) { runInBackground_ = std::move(runner); }
+    void SetCultureForTesting(tovrin::Culture culture) { culture_ = std::move(culture); }
 
 private:
     void InitializeComponent();
     void ConnectCharts();
+    void ConnectCommands();
     void HideBanner();
+    void ApplyChartUpdate(const tovrin::CategoryCounts& counts);
+    void ApplyRefreshToViews();
+    void ExportTo(const QString& file);
+    void CopyToClipboard(const QString& text);
+    // Runs a command's body; an error that escapes it becomes a banner message, and the window goes on.
+    template <typename Body>
+    void Guarded(const char* failure, Body&& body);
 
     std::unique_ptr<Ui::MainWindow> ui_;
     OpacityTransition* bannerFade_ = nullptr;
     DelayScheduler scheduleDelay_;
+    Platform platform_;
+    BackgroundRunner runInBackground_;
+    tovrin::Culture culture_;
+    std::uint64_t scanNumber_ = 0;         // the latest accepted folder's scan
+    std::uint64_t refreshNumber_ = 0;      // the latest started refresh
+    std::uint64_t chartsShowRefresh_ = 0;  // the refresh whose counts the charts show
 };

@@ -16,6 +16,7 @@
 
 #include "analysis/PieSlice.h"
 #include "ui/PieChartView.h"
+#include "PiePoints.h"
 
 namespace {
 
@@ -40,18 +41,6 @@ QPieSeries* OnlySeries(PieChartView& view)
 QList<QLegendMarker*> LegendMarkers(PieChartView& view)
 {
     return view.chart()->legend()->markers();
-}
-
-// A point of the slice in viewport coordinates: on the bisector of its arc, at the given fraction
-// of the radius. Qt Charts measures angles from 12 o'clock, clockwise, and centres the pie in the
-// plot area with a diameter of pieSize() times the area's smaller side.
-QPoint PointInSlice(PieChartView& view, const QPieSlice& slice, qreal radiusFraction)
-{
-    const QRectF plotArea = view.chart()->plotArea();
-    const qreal radius = std::min(plotArea.width(), plotArea.height()) / 2 * slice.series()->pieSize();
-    const qreal angle = (slice.startAngle() + slice.angleSpan() / 2) * std::numbers::pi / 180.0;
-    const QPointF inChart = plotArea.center() + QPointF(std::sin(angle), -std::cos(angle)) * radius * radiusFraction;
-    return view.mapFromScene(view.chart()->mapToScene(inChart));
 }
 
 // The same point in the view's own coordinates, as in its grab().

@@ -1,0 +1,308 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <QAction>
+#include <QLabel>
+#include <QPieSeries>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "FakePlatform.h"
+#include "MainWindow.h"
+#include "PiePoints.h"
+#include "analysis/FixtureFolder.h"
+#include "analysis/LogPage.h"
+#include "ui/FileTreeView.h"
+#include "ui/PropertyGridView.h"
+
+namespace {
+
+using tovrin::test::FixtureFolder;
+using tovrin::test::LogPage;
+using tovrin::test::SummaryLogPage;
+
+// Background work run at once, on the calling thread: each command completes before it returns.
+void RunAtOnce(std::function<void()> work, std::function<void()> done)
+{
+    work();
+    done();
+}
+
+// Background work held until the test completes it, in the order the test chooses.
+struct HeldWork {
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> jobs;
+
+    MainWindow::BackgroundRunner Runner()
+    {
+        return [this](std::function<void()> work, std::function<void()> done) { jobs.emplace_back(work, done); };
+    }
+    void Complete(std::size_t job)
+    {
+        jobs.at(job).first();
+        jobs.at(job).second();
+    }
+};
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> SliceNames(const std::vector<tovrin::PieSlice>& slices)
+{
+    std::vector<std::string> names;
+    for (const tovrin::PieSlice& slice : slices)
+        names.push_back(slice.Name + "=" + std::to_string(slice.Value));
+    return names;
+}
+
+}  // namespace
+
+class MainWindowCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Three logs: two Dell desktops on Windows 11 in site1, one HP laptop on Windows 10 at the top.
+    void WriteFleet()
+    {
+        folder_ = std::make_unique<FixtureFolder>();
+        folder_->WriteFile("site1/pc1.html", SummaryLogPage("Dell", "3", "Windows 11", "10.0.22631"));
+        folder_->WriteFile("site1/pc2.html", LogPage(R"({"AppInfo": [{"Properties": [{"Name": " Tool ", "Value": " Pellune 4 "}]}],
+            "Overview": [{"Properties": [{"Name": "Manufacturer", "Value": "Dell"}, {"Name": "Chassis", "Value": "3"},
+                                         {"Name": "OS", "Value": "Windows 11"}, {"Name": "OS Version", "Value": "10.0.22631"},
+                                         {"Name": "RAM", "Value": "1536"}, {"Name": "Empty", "Value": " "}]}]})"));
+        folder_->WriteFile("pc3.html", SummaryLogPage("HP", "9", "Windows 10", "10.0.19045"));
+    }
+
+    // A window on fakes, with the folder chosen and scanned.
+    std::unique_ptr<MainWindow> ScannedWindow()
+    {
+        auto window = std::make_unique<MainWindow>();
+        dialogs_ = std::make_shared<FakeDialogs>();
+        shell_ = std::make_shared<FakeShell>();
+        clipboard_ = std::make_shared<FakeClipboard>();
+        window->SetPlatformForTesting({dialogs_, shell_, clipboard_});
+        window->SetBackgroundRunnerForTesting(RunAtOnce);
+        window->SetCultureForTesting(tovrin::Culture{});
+        window->resize(1200, 700);
+        window->show();
+        dialogs_->folderAnswers.push_back(QString::fromStdString(folder_->Path()));
+        window->findChild<QPushButton*>("folderButton")->click();
+        return window;
+    }
+
+    // Presses the chart's slice of that name where the user would.
+    static void PressSlice(MainWindow& window, const char* chartKey, const QString& name)
+    {
+        PieChartView* chart = window.Chart(chartKey);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* series = qobject_cast<QPieSeries*>(chart->chart()->series().value(0));
+        QVERIFY(series != nullptr);
+        for (QPieSlice* slice : series->slices()) {
+            if (slice->label().startsWith(name + ':')) {
+                QTest::mousePress(chart->viewport(), Qt::LeftButton, {}, PointInSlice(*chart, *slice, 0.5));
+                QTest::mouseRelease(chart->viewport(), Qt::LeftButton, {}, PointInSlice(*chart, *slice, 0.5));
+                return;
+            }
+        }
+        QFAIL("no such slice");
+    }
+
+    std::unique_ptr<FixtureFolder> folder_;
+    std::shared_ptr<FakeDialogs> dialogs_;
+    std::shared_ptr<FakeShell> shell_;
+    std::shared_ptr<FakeClipboard> clipboard_;
+
+private slots:
+    void init() { WriteFleet(); }
+
+    void ScanningAFolderFillsTreeChartsAndCount()
+    {
+        auto window = ScannedWindow();
+        QCOMPARE(dialogs_->folderTitles, QStringList{QStringLiteral("Select Folder containing Pellune HTML Logs")});
+        QCOMPARE(window->currentFolderPath, folder_->Path());
+        QVERIFY(window->rootNodes);
+        QCOMPARE(window->TotalCountText->text(), QStringLiteral("3"));
+        QCOMPARE(window->FilterStatusText->text(), QStringLiteral("None"));
+        QCOMPARE(SliceNames(window->ManufacturerPieSeries), (std::vector<std::string>{"Dell=2", "HP=1"}));
+        QCOMPARE(SliceNames(window->ChassisPieSeries), (std::vector<std::string>{"Desktop=2", "Laptop=1"}));
+        QCOMPARE(window->Chart("Manufacturer")->Slices().size(), std::size_t(2));
+        QCOMPARE(window->FileTree->ItemsSource()->size(), std::size_t(2));  // site1 and pc3.html
+    }
+
+    void SliceClicksToggleFiltersAndTheViewsFollow()
+    {
+        auto window = ScannedWindow();
+        PressSlice(*window, "Manufacturer", QStringLiteral("HP"));
+        QCOMPARE(window->FilterStatusText->text(), QStringLiteral("Manufacturer: HP"));
+        QCOMPARE(window->FilterStatusText->palette().color(QPalette::WindowText).rgba(), 0xFF1E90FFu);
+        QCOMPARE(window->TotalCountText->text(), QStringLiteral("1"));
+        // The filtered chart keeps all its slices, the others count only HP's log.
+        QCOMPARE(SliceNames(window->ManufacturerPieSeries), (std::vector<std::string>{"Dell=2", "HP=1"}));
+        QCOMPARE(SliceNames(window->ChassisPieSeries), (std::vector<std::string>{"Laptop=1"}));
+        QCOMPARE(window->ManufacturerPieSeries[0].FillArgb >> 24, 0x50u);
+        QCOMPARE(window->ManufacturerPieSeries[1].FillArgb >> 24, 0xFFu);
+
+        PressSlice(*window, "Chassis", QStringLiteral("Laptop"));
+        QCOMPARE(window->FilterStatusText->text(), QStringLiteral("Manufacturer: HP | Chassis: Laptop"));
+        PressSlice(*window, "Manufacturer", QStringLiteral("HP"));
+        QCOMPARE(window->FilterStatusText->text(), QStringLiteral("Chassis: Laptop"));
+        window->findChild<QPushButton*>("clearFiltersButton")->click();
+        QCOMPARE(window->FilterStatusText->text(), QStringLiteral("None"));
+        QCOMPARE(window->FilterStatusText->palette().color(QPalette::WindowText).rgba(), 0xFF808080u);
+        QCOMPARE(window->TotalCountText->text(), QStringLiteral("3"));
+    }
+
+    void TheChartsShowTheLastStartedRefreshWhateverFinishesFirst()
+    {
+        auto window = ScannedWindow();
+        HeldWork held;
+        window->SetBackgroundRunnerForTesting(held.Runner());
+        window->OnPieChartPointerDown(QStringLiteral("Manufacturer"), QStringLiteral("Dell"));
+        window->OnPieChartPointerDown(QStringLiteral("Manufacturer"), QStringLiteral("HP"));
+        QCOMPARE(held.jobs.size(), std::size_t(2));
+        held.Complete(1);
+        QCOMPARE(SliceNames(window->ChassisPieSeries), (std::vector<std::string>{"Laptop=1"}));
+        held.Complete(0);  // the earlier refresh arrives last: its charts are dropped
+        QCOMPARE(SliceNames(window->ChassisPieSeries), (std::vector<std::string>{"Laptop=1"}));
+        QCOMPARE(window->TotalCountText->text(), QStringLiteral("1"));
+        QCOMPARE(window->FilterStatusText->text(), QStringLiteral("Manufacturer: HP"));
+    }
+
+    void ALaterFolderWinsOverAnEarlierScan()
+    {
+        auto window = ScannedWindow();
+        FixtureFolder other;
+        other.WriteFile("only.html", SummaryLogPage("Acer", "10", "Windows 11", "10.0.26100"));
+        HeldWork held;
+        window->SetBackgroundRunnerForTesting(held.Runner());
+        dialogs_->folderAnswers = {QString::fromStdString(folder_->Path()), QString::fromStdString(other.Path())};
+        window->OnSelectFolderClick();
+        window->OnSelectFolderClick();
+        QCOMPARE(window->currentFolderPath, other.Path());
+        // Until a scan completes, the previous tree and charts stay.
+        QCOMPARE(window->TotalCountText->text(), QStringLiteral("3"));
+        held.Complete(1);  // the later scan, then its refresh
+        held.Complete(2);
+        QCOMPARE(window->TotalCountText->text(), QStringLiteral("1"));
+        held.Complete(0);  // the earlier scan ends last and is dropped
+        QCOMPARE(held.jobs.size(), std::size_t(3));
+        QCOMPARE(SliceNames(window->ManufacturerPieSeries), (std::vector<std::string>{"Acer=1"}));
+    }
+
+    void TheSelectionIsKeptWhileItsLogIsShown()
+    {
+        auto window = ScannedWindow();
+        tovrin::FileNodePtr pc2;
+        for (const auto& node : *window->rootNodes)
+            for (const auto& child : node->Children)
+                if (child->Name == "pc2.html")
+                    pc2 = child;
+        QVERIFY(pc2);
+        window->FileTree->SetSelectedNode(pc2);
+        QVERIFY(window->PropertyGrid->HasItemsSource());
+        window->OnPieChartPointerDown(QStringLiteral("Manufacturer"), QStringLiteral("Dell"));
+        QCOMPARE(window->FileTree->SelectedNode(), pc2);
+        QVERIFY(window->PropertyGrid->HasItemsSource());
+        window->OnPieChartPointerDown(QStringLiteral("Manufacturer"), QStringLiteral("HP"));
+        QVERIFY(!window->FileTree->SelectedNode());
+        QVERIFY(!window->PropertyGrid->HasItemsSource());
+    }
+
+    void TheGridShowsTheSelectedLogAndCopiesItsRows()
+    {
+        auto window = ScannedWindow();
+        const auto site = window->rootNodes->at(0);
+        window->FileTree->SetSelectedNode(site->Children.at(1));  // pc2.html
+        auto* model = window->PropertyGrid->model();
+        QStringList rows;
+        for (int row = 0; row < model->rowCount(); ++row)
+            rows << model->index(row, 0).data().toString() + '=' + model->index(row, 1).data().toString();
+        QCOMPARE(rows, (QStringList{"Tool=Pellune 4", "Manufacturer=Dell", "Chassis=Desktop", "OS=Windows 11",
+                                    "OS Version=10.0.22631", "RAM=1.5 KB (1,536 bytes)"}));
+
+        window->PropertyGrid->selectRow(2);
+        window->PropertyGrid->CopyValueAction()->trigger();
+        window->PropertyGrid->CopyNameAction()->trigger();
+        window->PropertyGrid->CopyBothAction()->trigger();
+        QCOMPARE(clipboard_->texts, (QStringList{"Desktop", "Chassis", "Chassis: Desktop"}));
+
+        // A clipboard that fails leaves a message, and the window goes on.
+        clipboard_->fails = true;
+        window->PropertyGrid->CopyValueAction()->trigger();
+        QVERIFY(window->InlineBanner->isVisible());
+
+        // A folder empties the grid; a double tap on a log opens it.
+        window->FileTree->SetSelectedNode(site);
+        QVERIFY(!window->PropertyGrid->HasItemsSource());
+        window->FileTree->SetSelectedNode(window->rootNodes->at(1));
+        window->OnFileDoubleTapped();
+        QCOMPARE(shell_->documents, QStringList{QString::fromStdString(folder_->Path("pc3.html"))});
+    }
+
+    void ExportWritesTheShownLogsToTheChosenFile()
+    {
+        auto window = ScannedWindow();
+        const std::string target = folder_->Path("out/export.csv");
+        std::filesystem::create_directories(folder_->Path("out"));
+        dialogs_->saveAnswers.push_back(QString::fromStdString(target));
+        window->findChild<QPushButton*>("exportButton")->click();
+        QCOMPARE(dialogs_->saveOptions.size(), 1);
+        QCOMPARE(dialogs_->saveOptions[0].Title, QString::fromUtf8("CSV\u3092\u4fdd\u5b58"));
+        QVERIFY(dialogs_->saveOptions[0].SuggestedFileName.startsWith(QStringLiteral("Tovrin_Export_")));
+        const std::string bytes = ReadFile(target);
+        QVERIFY(bytes.starts_with("\xEF\xBB\xBF\"Tovrin\",\"Version: 26.4.18.0\",\"Exported: "));
+        const std::string rows = bytes.substr(bytes.find("\r\n") + 2);
+        QCOMPARE(rows, std::string("\"FolderPath\",\"FileName\",\"Manufacturer\",\"Chassis\",\"OS\",\"OS Version\",\"Tool\",\"RAM\",\"Empty\"\r\n"
+                                   "\"site1\",\"pc1.html\",\"Dell\",\"Desktop\",\"Windows 11\",\"10.0.22631\",,,\r\n"
+                                   "\"site1\",\"pc2.html\",\"Dell\",\"Desktop\",\"Windows 11\",\"10.0.22631\",\"Pellune 4\",\"1.5 KB (1,536 bytes)\",\r\n"
+                                   "\".\",\"pc3.html\",\"HP\",\"Laptop\",\"Windows 10\",\"10.0.19045\",,,\r\n"));
+    }
+
+    void ExportStopsOnCancelAndReportsAnUnwritableFile()
+    {
+        auto window = ScannedWindow();
+        window->OnExportCsvClick();  // cancelled: no answer queued
+        QVERIFY(!window->InlineBanner->isVisible());
+        dialogs_->saveAnswers.push_back(QString::fromStdString(folder_->Path("missing/folder/export.csv")));
+        window->OnExportCsvClick();
+        QVERIFY(window->InlineBanner->isVisible());
+        QVERIFY(window->BannerMessage->text().startsWith(QStringLiteral("The export failed")));
+        QVERIFY(!std::filesystem::exists(folder_->Path("missing")));
+    }
+
+    void TheDriveRootIsRefusedAndAFailedScanIsReported()
+    {
+        auto window = ScannedWindow();
+        dialogs_->folderAnswers = {QStringLiteral("C:\\")};
+        window->OnSelectFolderClick();
+        QCOMPARE(window->BannerMessage->text(),
+                 QStringLiteral("The C: drive root cannot be scanned. Please select the specific folder where Pellune logs are saved."));
+        QCOMPARE(window->currentFolderPath, folder_->Path());
+        QCOMPARE(window->TotalCountText->text(), QStringLiteral("3"));
+
+        dialogs_->folderAnswers = {QString::fromStdString(folder_->Path("no-such-folder"))};
+        window->OnSelectFolderClick();
+        QVERIFY(window->BannerMessage->text().startsWith(QStringLiteral("The folder could not be scanned")));
+        QCOMPARE(window->TotalCountText->text(), QStringLiteral("3"));
+    }
+
+    void AWebPageThatDoesNotOpenIsReported()
+    {
+        auto window = ScannedWindow();
+        shell_->webOpens = false;
+        window->findChild<QPushButton*>("webButton")->click();
+        QCOMPARE(shell_->webAddresses.size(), 1);
+        QVERIFY(shell_->webAddresses[0].startsWith(QStringLiteral("https://")));
+        QVERIFY(shell_->webAddresses[0].endsWith(QStringLiteral("/en/pellune.html")));
+        QCOMPARE(window->BannerMessage->text(), QStringLiteral("Failed to open the website. URL: ") + shell_->webAddresses[0]);
+    }
+};
+
+QTEST_MAIN(MainWindowCommandsTest)
+#include "MainWindowCommandsTest.moc"
