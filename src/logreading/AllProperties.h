@@ -15,6 +15,22 @@ enum class PropertiesEnd {
     AbsentSection,
 };
 
+namespace detail {
+
+// Hands one entry to a visitor that returns void, or bool where false stops the visit.
+template <typename Visit, typename Entry>
+bool Deliver(Visit& visit, const Entry& entry)
+{
+    if constexpr (std::is_same_v<decltype(visit(entry)), bool>) {
+        return visit(entry);
+    } else {
+        visit(entry);
+        return true;
+    }
+}
+
+}  // namespace detail
+
 // Visits the properties of every AppInfo section, then of every Overview section, in list order,
 // each as the record holds it (untrimmed, undecoded); an absent property entry is visited as
 // std::nullopt. An absent list counts as empty, a section without properties adds nothing, an absent
@@ -34,12 +50,8 @@ PropertiesEnd AllProperties(const LogDocument& data, Visit&& visit)
             if (!section->Properties)
                 continue;
             for (const std::optional<Property>& property : *section->Properties) {
-                if constexpr (std::is_same_v<decltype(visit(property)), bool>) {
-                    if (!visit(property))
-                        return PropertiesEnd::Complete;
-                } else {
-                    visit(property);
-                }
+                if (!detail::Deliver(visit, property))
+                    return PropertiesEnd::Complete;
             }
         }
     }

@@ -35,7 +35,7 @@ LogDocument FlatLogData::ToLogDocument() const
 {
     if (null_)
         return std::nullopt;
-    const auto toList = [&](const SectionList& list) -> std::optional<LogData::SectionList> {
+    const auto toList = [&](const List& list) -> std::optional<LogData::SectionList> {
         if (!list.Present)
             return std::nullopt;
         LogData::SectionList sections;
@@ -48,11 +48,11 @@ LogDocument FlatLogData::ToLogDocument() const
             }
             Section& section = sections.emplace_back(std::in_place).value();
             section.Title = Owned(entry.Title);
-            if (!entry.HasProperties)
+            if (!entry.Properties.Present)
                 continue;
             auto& properties = section.Properties.emplace();
-            properties.reserve(entry.PropertyCount);
-            for (std::size_t p = entry.FirstProperty; p < entry.FirstProperty + entry.PropertyCount; ++p) {
+            properties.reserve(entry.Properties.Count);
+            for (std::size_t p = entry.Properties.First; p < entry.Properties.First + entry.Properties.Count; ++p) {
                 const PropertyEntry& property = properties_[p];
                 if (property.Present)
                     properties.emplace_back(Property{Owned(property.Name), Owned(property.Value)});

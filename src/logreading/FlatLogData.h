@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "logreading/AllProperties.h"
@@ -31,17 +30,16 @@ public:
         Text Name;
         Text Value;
     };
-    struct SectionEntry {
-        bool Present = false;
-        Text Title;
-        bool HasProperties = false;
-        std::size_t FirstProperty = 0;
-        std::size_t PropertyCount = 0;
-    };
-    struct SectionList {
+    // A list: absent, or a run of entries in one of the two arrays.
+    struct List {
         bool Present = false;
         std::size_t First = 0;
         std::size_t Count = 0;
+    };
+    struct SectionEntry {
+        bool Present = false;
+        Text Title;
+        List Properties;
     };
 
     // Starts a new document over the JSON text, keeping the arrays' memory.
@@ -65,8 +63,8 @@ private:
 
     std::string_view json_;
     bool null_ = false;
-    SectionList appInfo_;
-    SectionList overview_;
+    List appInfo_;
+    List overview_;
     std::vector<SectionEntry> sections_;
     std::vector<PropertyEntry> properties_;
     std::string decoded_;
@@ -77,26 +75,22 @@ PropertiesEnd FlatLogData::AllProperties(Visit&& visit) const
 {
     if (null_)
         return PropertiesEnd::Complete;
-    for (const SectionList* list : {&appInfo_, &overview_}) {
+    for (const List* list : {&appInfo_, &overview_}) {
         if (!list->Present)
             continue;
         for (std::size_t s = list->First; s < list->First + list->Count; ++s) {
             const SectionEntry& section = sections_[s];
             if (!section.Present)
                 return PropertiesEnd::AbsentSection;
-            if (!section.HasProperties)
+            if (!section.Properties.Present)
                 continue;
-            for (std::size_t p = section.FirstProperty; p < section.FirstProperty + section.PropertyCount; ++p) {
+            for (std::size_t p = section.Properties.First; p < section.Properties.First + section.Properties.Count; ++p) {
                 const PropertyEntry& entry = properties_[p];
                 const std::optional<PropertyView> property =
                     entry.Present ? std::optional<PropertyView>(PropertyView{View(entry.Name), View(entry.Value)})
                                   : std::nullopt;
-                if constexpr (std::is_same_v<decltype(visit(property)), bool>) {
-                    if (!visit(property))
-                        return PropertiesEnd::Complete;
-                } else {
-                    visit(property);
-                }
+                if (!detail::Deliver(visit, property))
+                    return PropertiesEnd::Complete;
             }
         }
     }

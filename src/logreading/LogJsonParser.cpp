@@ -149,27 +149,9 @@ bool LogJsonParser::ReadLogData()
     });
 }
 
-// A list read again replaces the earlier one: its sections are added anew and the list points at them.
-bool LogJsonParser::ReadSectionList(FlatLogData::SectionList& list)
+bool LogJsonParser::ReadSectionList(FlatLogData::List& list)
 {
-    if (At('n')) {
-        list = {};
-        return SkipLiteral("null");
-    }
-    if (!At('['))
-        return false;
-    list = {true, out_.sections_.size(), 0};
-    return ReadArray([&] {
-        const std::size_t section = out_.sections_.size();
-        out_.sections_.emplace_back();
-        ++list.Count;
-        if (At('n'))
-            return SkipLiteral("null");
-        if (!At('{'))
-            return false;
-        out_.sections_[section].Present = true;
-        return ReadSection(section);
-    });
+    return ReadList(out_.sections_, list, [&](std::size_t section) { return ReadSection(section); });
 }
 
 bool LogJsonParser::ReadSection(std::size_t section)
@@ -177,34 +159,39 @@ bool LogJsonParser::ReadSection(std::size_t section)
     return ReadObject<true>([&](std::string_view key) {
         if (KeyNames(key, "Title"))
             return ReadText(out_.sections_[section].Title);
-        if (KeyNames(key, "Properties"))
-            return ReadPropertyList(section);
+        if (KeyNames(key, "Properties")) {
+            FlatLogData::List properties;
+            const bool read = ReadList(out_.properties_, properties, [&](std::size_t property) { return ReadProperty(property); });
+            out_.sections_[section].Properties = properties;
+            return read;
+        }
         return SkipValue();
     });
 }
 
-bool LogJsonParser::ReadPropertyList(std::size_t section)
+// A list value: null leaves the list absent; an array adds its elements to the entries (a null
+// element as an absent entry, an object through readEntry) and the list points at them. A list read
+// again replaces the earlier one: its elements are added anew.
+template <typename Entry, typename ReadEntry>
+bool LogJsonParser::ReadList(std::vector<Entry>& entries, FlatLogData::List& list, ReadEntry&& readEntry)
 {
     if (At('n')) {
-        out_.sections_[section].HasProperties = false;
+        list = {};
         return SkipLiteral("null");
     }
     if (!At('['))
         return false;
-    FlatLogData::SectionEntry& entry = out_.sections_[section];
-    entry.HasProperties = true;
-    entry.FirstProperty = out_.properties_.size();
-    entry.PropertyCount = 0;
+    list = {true, entries.size(), 0};
     return ReadArray([&] {
-        const std::size_t property = out_.properties_.size();
-        out_.properties_.emplace_back();
-        ++out_.sections_[section].PropertyCount;
+        const std::size_t entry = entries.size();
+        entries.emplace_back();
+        ++list.Count;
         if (At('n'))
             return SkipLiteral("null");
         if (!At('{'))
             return false;
-        out_.properties_[property].Present = true;
-        return ReadProperty(property);
+        entries[entry].Present = true;
+        return readEntry(entry);
     });
 }
 

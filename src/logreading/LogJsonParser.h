@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "logreading/FlatLogData.h"
 
@@ -23,9 +24,10 @@ private:
     using Text = FlatLogData::Text;
 
     [[nodiscard]] bool ReadLogData();
-    [[nodiscard]] bool ReadSectionList(FlatLogData::SectionList& list);
+    [[nodiscard]] bool ReadSectionList(FlatLogData::List& list);
     [[nodiscard]] bool ReadSection(std::size_t section);
-    [[nodiscard]] bool ReadPropertyList(std::size_t section);
+    template <typename Entry, typename ReadEntry>
+    [[nodiscard]] bool ReadList(std::vector<Entry>& entries, FlatLogData::List& list, ReadEntry&& readEntry);
     [[nodiscard]] bool ReadProperty(std::size_t property);
     [[nodiscard]] bool ReadText(Text& text);
 
