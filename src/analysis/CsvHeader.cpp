@@ -10,7 +10,8 @@ constexpr std::string_view kFixedColumns[] = {"FolderPath", "FileName"};
 
 }  // namespace
 
-CsvHeader::CsvHeader(const PropertyNameTables& tables) : tables_(tables), columns_(tables.Size())
+CsvHeader::CsvHeader(const PropertyNameTables& tables)
+    : tables_(tables), columns_(tables.Size()), placed_(tables.Size(), 0)
 {
     for (std::size_t table = 0; table < columns_.size(); ++table)
         columns_[table].assign(tables[table].Size(), kNoColumn);
@@ -20,6 +21,9 @@ void CsvHeader::AddNamesOf(const ExportedLog& log)
 {
     if (log.NameTable() >= columns_.size())
         return;  // a log whose thread got no table (out of memory) has met no names
+    std::uint32_t& placed = placed_[log.NameTable()];
+    if (log.NameEnd() <= placed)
+        return;
     std::vector<std::uint32_t>& columns = columns_[log.NameTable()];
     log.ForEachName([&](std::uint32_t nameId) {
         if (columns[nameId] != kNoColumn)
@@ -31,6 +35,8 @@ void CsvHeader::AddNamesOf(const ExportedLog& log)
             names_.push_back(name);
         columns[nameId] = entry->second;
     });
+    while (placed < columns.size() && columns[placed] != kNoColumn)
+        ++placed;
 }
 
 void CsvHeader::AppendLine(std::string& text) const

@@ -37,6 +37,10 @@ private:
     const PropertyNameTables& tables_;
     // Per thread's table, per name number: the column, kNoColumn until the name is met.
     std::vector<std::vector<std::uint32_t>> columns_;
+    // Per thread's table: how many of its first name numbers all have columns. A thread numbers
+    // names as it first meets them, so nearly every log's names lie below this count and the log
+    // needs no look at them.
+    std::vector<std::uint32_t> placed_;
     std::unordered_map<std::string_view, std::uint32_t> byName_;
     std::vector<std::string_view> names_;  // views into the tables
 };

@@ -32,6 +32,27 @@ void AppendCsvField(std::string& line, std::string_view text)
     line += '"';
 }
 
+char* PutCsvField(char* out, std::string_view text)
+{
+    if (text.empty())
+        return out;
+    *out++ = '"';
+    for (;;) {
+        const void* quote = std::memchr(text.data(), '"', text.size());
+        if (quote == nullptr)
+            break;
+        const std::size_t stretch = static_cast<std::size_t>(static_cast<const char*>(quote) - text.data()) + 1;
+        std::memcpy(out, text.data(), stretch);
+        out += stretch;
+        *out++ = '"';
+        text.remove_prefix(stretch);
+    }
+    std::memcpy(out, text.data(), text.size());
+    out += text.size();
+    *out++ = '"';
+    return out;
+}
+
 std::size_t CsvFieldLength(std::string_view text)
 {
     if (text.empty())

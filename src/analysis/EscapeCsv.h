@@ -17,4 +17,8 @@ void AppendCsvField(std::string& line, std::string_view text);
 // The length of EscapeCsv(text).
 std::size_t CsvFieldLength(std::string_view text);
 
+// Writes EscapeCsv(text) at out, which has room for CsvFieldLength(text) bytes (2 * size + 2 is
+// always enough); returns the end of what it wrote. For builders that keep a buffer of their own.
+char* PutCsvField(char* out, std::string_view text);
+
 }  // namespace tovrin

@@ -9,6 +9,20 @@
 
 namespace tovrin {
 
+namespace {
+
+// TrimUnicodeWhiteSpace, answered here for the usual text, which begins and ends with a visible
+// ASCII character (no white space, no start or end of a longer UTF-8 sequence).
+std::string_view Trimmed(std::string_view text)
+{
+    const auto visibleAscii = [](char c) { return c > ' ' && c < '\x7F'; };
+    if (!text.empty() && visibleAscii(text.front()) && visibleAscii(text.back()))
+        return text;
+    return TrimUnicodeWhiteSpace(text);
+}
+
+}  // namespace
+
 void ExportReadWorker::Read(std::string_view fullPath, const Context& context, ExportedLog& log) noexcept
 {
     try {
@@ -47,12 +61,17 @@ bool ExportReadWorker::RecordProperties(const FlatLogData& data, const Culture& 
             complete = false;
             return false;
         }
-        const std::string_view key = TrimUnicodeWhiteSpace(property->Name ? *property->Name : std::string_view());
+        const std::string_view key = Trimmed(property->Name.value_or(std::string_view()));
         if (key.empty())
             return true;
         builder_.AddName(names_->Intern(key));
-        // The untrimmed name and value: the decoding looks at both as the log writes them.
-        builder_.SetValue(TransformValue(property->Name, property->Value, culture));
+        if (TransformDecodesName(key)) {
+            // The untrimmed name and value: the decoding looks at both as the log writes them.
+            builder_.SetValue(TransformValue(property->Name, property->Value, culture));
+        } else {
+            // What TransformValue gives for any other name, without a string of its own.
+            builder_.SetValue(Trimmed(property->Value.value_or(std::string_view())));
+        }
         return true;
     });
     return complete && walked == PropertiesEnd::Complete;

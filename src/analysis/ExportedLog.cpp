@@ -4,10 +4,12 @@ namespace tovrin {
 
 void ExportedLog::Release() noexcept
 {
-    std::string().swap(layout_);
-    std::string().swap(fields_);
+    bytes_.reset();
+    layoutBytes_ = 0;
+    fieldBytes_ = 0;
     valueBytes_ = 0;
     folderBytes_ = 0;
+    nameEnd_ = 0;
     hasRow_ = false;
 }
 

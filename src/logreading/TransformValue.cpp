@@ -11,6 +11,12 @@ namespace tovrin {
 
 namespace {
 
+// The names whose values are decoded.
+constexpr std::string_view kChassis = "Chassis";
+constexpr std::string_view kDomainRole = "Domain Role";
+constexpr std::string_view kRam = "RAM";
+constexpr std::string_view kJoinType = "Join Type";
+
 // Enclosure types 1 to 36, numbered as the SMBIOS system-enclosure types.
 constexpr std::array<std::string_view, 36> kChassisLabels = {
     "Other",
@@ -106,11 +112,11 @@ std::string MemorySizeText(std::int64_t bytes, const Culture& culture)
 std::string DecodeInteger(std::optional<std::string_view> name, std::string_view value, std::int64_t number,
                           const Culture& culture)
 {
-    if (name == "Chassis")
+    if (name == kChassis)
         return ChassisText(number, culture);
-    if (name == "Domain Role")
+    if (name == kDomainRole)
         return DomainRoleText(number, culture);
-    if (name == "RAM")
+    if (name == kRam)
         return MemorySizeText(number, culture);
     return std::string(value);
 }
@@ -171,7 +177,7 @@ std::optional<bool> ReadTrueFalse(std::string_view text)
 
 std::string DecodeText(std::optional<std::string_view> name, std::string_view value)
 {
-    if (name == "Join Type") {
+    if (name == kJoinType) {
         if (const auto isDomainMember = ReadTrueFalse(value))
             return *isDomainMember ? "Domain" : "Workgroup";
     }
@@ -193,6 +199,11 @@ std::string TransformValue(std::optional<std::string_view> name, std::optional<s
     if (const auto number = ParseCultureInteger(valueText, culture))
         return DecodeInteger(name, valueText, *number, culture);
     return DecodeText(name, valueText);
+}
+
+bool TransformDecodesName(std::string_view trimmedName)
+{
+    return trimmedName == kChassis || trimmedName == kDomainRole || trimmedName == kRam || trimmedName == kJoinType;
 }
 
 }  // namespace tovrin

@@ -17,5 +17,10 @@ namespace tovrin {
 std::string TransformValue(std::optional<std::string_view> name, std::optional<std::string_view> value,
                            const Culture& culture);
 
+// Whether TransformValue may give, for a property of this name (trimmed of white space), anything
+// but the value trimmed: true only for the names whose codes it decodes. For every other name the
+// result is the trimmed value itself, so a caller that handles millions of properties may take it as
+// a view of the value instead of a string of its own.
+bool TransformDecodesName(std::string_view trimmedName);
 
 }  // namespace tovrin

@@ -6,11 +6,14 @@
 
 #include "TestCultures.h"
 #include "logreading/TransformValue.h"
+#include "logreading/UnicodeText.h"
 
 using namespace std::literals;
 
 using tovrin::Culture;
+using tovrin::TransformDecodesName;
 using tovrin::TransformValue;
+using tovrin::TrimUnicodeWhiteSpace;
 using tovrin::test::EnglishCulture;
 using tovrin::test::GermanCulture;
 using tovrin::test::SwedishCulture;
@@ -86,6 +89,21 @@ TEST(TransformValue, NamesAreCaseSensitive)
         {"join type", "true", "true"},
         {"Join type", "true", "true"},
     });
+}
+
+// The export takes the trimmed value as it stands for every name this does not name.
+TEST(TransformValue, OnlyTheDecodedNamesGiveMoreThanTheTrimmedValue)
+{
+    for (const std::string_view name : {"Chassis", "Domain Role", "RAM", "Join Type"})
+        EXPECT_TRUE(TransformDecodesName(name)) << name;
+    const std::string_view values[] = {" 3 ", "1", "1024", "true", " FALSE\0"sv, "-7", "1,024", "x", "", " \u3000"};
+    for (const std::string_view name : {"chassis", "CHASSIS", "Domain role", "Ram", "Join type", "Model", "OS", ""}) {
+        EXPECT_FALSE(TransformDecodesName(name)) << name;
+        for (const std::string_view value : values) {
+            EXPECT_EQ(TransformValue(name, value, EnglishCulture()), TrimUnicodeWhiteSpace(value))
+                << "name \"" << name << "\", value \"" << value << '"';
+        }
+    }
 }
 
 TEST(TransformValue, ChassisLabels)
