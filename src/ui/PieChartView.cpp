@@ -1,5 +1,6 @@
 #include "ui/PieChartView.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -7,18 +8,33 @@
 #include <QColor>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QHelpEvent>
 #include <QLegend>
-#include <QLegendMarker>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QToolTip>
+
+#include "ui/PieLabelPlacer.h"
+#include "ui/PieLegend.h"
 
 namespace {
 
 constexpr int kLegendTextPixelSize = 12;
-// Qt's default (0.7 of the plot area) leaves a 250 px chart a small pie whose slices clip their
-// labels early; nearly the whole plot area keeps a thin rim free for the antialiased edge.
+// Qt's default (0.7 of the plot area) leaves a 250 px chart a small pie; nearly the whole plot
+// area keeps a thin rim free for the antialiased edge.
 constexpr qreal kPieSize = 0.95;
+// The legend takes lines only while the pie above keeps at least this height; the rest of the
+// names go into its "+N more".
+constexpr int kMinPieHeight = 140;
+constexpr int kLegendGap = 4;
+// The outline in the background colour that keeps a label readable over any slice colour, and
+// the room it takes around the text.
+constexpr qreal kHaloPenWidth = 3;
+constexpr qreal kHaloMargin = 2;
 
 QFont FontWithPixelSize(QFont font, int pixelSize)
 {
@@ -31,12 +47,22 @@ QString ToQString(const std::string& utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// The core's labels start with the name ("Desktop: 3 (37.5%)"); one that does not gets the name
+// above it.
+QString ToolTip(const tovrin::PieSlice& description)
+{
+    const QString name = ToQString(description.Name);
+    const QString label = ToQString(description.Label);
+    return label.startsWith(name) ? label : name + QLatin1Char('\n') + label;
+}
+
 }  // namespace
 
 PieChartView::PieChartView(QWidget* parent)
     : QChartView(parent)
 {
     SetUpChart();
+    SetUpLegend();
 }
 
 void PieChartView::SetTag(const QString& tag)
@@ -53,6 +79,7 @@ void PieChartView::SetSlices(const std::vector<tovrin::PieSlice>& slices)
 {
     RemoveSeries();
     slices_ = slices;
+    ShowLegendItems();
     if (slices_.empty())
         return;
     series_ = new QPieSeries();
@@ -62,8 +89,8 @@ void PieChartView::SetSlices(const std::vector<tovrin::PieSlice>& slices)
     // A click is reported by the window on the press, like a pointer-down; clicked() would only
     // come with the release.
     connect(series_, &QPieSeries::pressed, this, &PieChartView::OnSlicePressed);
+    connect(series_, &QPieSeries::hovered, this, &PieChartView::OnSliceHovered);
     chart()->addSeries(series_);
-    ShowNamesInLegend();
 }
 
 const std::vector<tovrin::PieSlice>& PieChartView::Slices() const
@@ -71,11 +98,62 @@ const std::vector<tovrin::PieSlice>& PieChartView::Slices() const
     return slices_;
 }
 
+std::vector<PieLabel> PieChartView::ShownLabels() const
+{
+    if (!series_)
+        return {};
+    const QRectF plotArea = chart()->plotArea();
+    const qreal radius = std::min(plotArea.width(), plotArea.height()) / 2 * series_->pieSize();
+    const QRectF bounds = LabelBounds();
+    const PieLabelPlacer placer(chart()->mapToScene(plotArea.center()), radius, bounds);
+    std::vector<PieLabelPlacer::Candidate> candidates;
+    const QList<QPieSlice*> slices = series_->slices();
+    for (qsizetype i = 0; i < slices.size(); ++i) {
+        const QPieSlice& slice = *slices[i];
+        candidates.push_back({LabelShapes(i, bounds), slice.startAngle() + slice.angleSpan() / 2, slice.percentage()});
+    }
+    return placer.Place(std::move(candidates));
+}
+
+PieLegend* PieChartView::Legend() const
+{
+    return legend_;
+}
+
 void PieChartView::changeEvent(QEvent* event)
 {
     QChartView::changeEvent(event);
+    // The labels are painted in the palette's colours; the legend, a child, follows by itself.
     if (event->type() == QEvent::PaletteChange)
-        FollowTextColour();
+        viewport()->update();
+}
+
+void PieChartView::resizeEvent(QResizeEvent* event)
+{
+    PlaceLegend();
+    QChartView::resizeEvent(event);
+}
+
+// The pie's slices are Qt Charts' own items, without tooltips of their own; the one under the
+// pointer is known from the series' hover signal.
+bool PieChartView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && hoveredSlice_ >= 0) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), ToolTip(slices_[static_cast<std::size_t>(hoveredSlice_)]), viewport());
+        return true;
+    }
+    return QChartView::viewportEvent(event);
+}
+
+void PieChartView::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    QChartView::drawForeground(painter, rect);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    for (const PieLabel& label : ShownLabels())
+        DrawLabel(*painter, label);
+    painter->restore();
 }
 
 void PieChartView::SetUpChart()
@@ -89,42 +167,36 @@ void PieChartView::SetUpChart()
     // At 250 px high every pixel of margin is taken from the pie.
     pieChart->setMargins(QMargins(0, 0, 0, 0));
     pieChart->layout()->setContentsMargins(0, 0, 0, 0);
-
-    QLegend* legend = pieChart->legend();
-    legend->setAlignment(Qt::AlignBottom);
-    legend->setFont(FontWithPixelSize(legend->font(), kLegendTextPixelSize));
-    // Names that do not fit are elided; the tooltip shows them whole.
-    legend->setShowToolTips(true);
-    FollowTextColour();
+    pieChart->legend()->hide();
 
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     // Let the window's background show through the pie's surroundings.
     viewport()->setAutoFillBackground(false);
+    // A label reaches past its slice, over parts of the scene that did not change; only a full
+    // repaint takes the old labels away (cheap at this size).
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     // Narrower, the pie and its legend have no room left for their texts.
     setMinimumWidth(200);
 }
 
-// The chart's own theme writes dark text, made for its own light background; ours is the window's,
-// dark in the dark variant, so the texts take the palette's text colour like the rest of the window.
-void PieChartView::FollowTextColour()
+void PieChartView::SetUpLegend()
 {
-    const QColor text = palette().color(QPalette::WindowText);
-    chart()->legend()->setLabelColor(text);
-    if (series_) {
-        for (QPieSlice* slice : series_->slices())
-            slice->setLabelColor(text);
-    }
+    legend_ = new PieLegend(this);
+    legend_->setFont(FontWithPixelSize(font(), kLegendTextPixelSize));
+    legend_->raise();
+    connect(legend_, &PieLegend::ItemPressed, this, &PieChartView::PressSlice);
 }
 
 void PieChartView::RemoveSeries()
 {
+    hoveredSlice_ = -1;
     if (!series_)
         return;
     disconnect(series_, nullptr, this, nullptr);
-    // Removing the series drops its slices and legend markers from the chart at once. The objects
-    // go later: the window may set new slices from within SlicePressed, while Qt Charts is still
-    // handling the press on one of the old slices.
+    // Removing the series drops its slices from the chart at once. The objects go later: the
+    // window may set new slices from within SlicePressed, while Qt Charts is still handling the
+    // press on one of the old slices.
     chart()->removeSeries(series_);
     series_->setParent(this);
     series_->deleteLater();
@@ -133,34 +205,107 @@ void PieChartView::RemoveSeries()
 
 QPieSlice* PieChartView::MakeSlice(const tovrin::PieSlice& description) const
 {
+    // The slice keeps its label text (it names the slice to whoever inspects the series), but Qt
+    // does not draw it: drawForeground does, unclipped.
     auto* slice = new QPieSlice(ToQString(description.Label), description.Value);
     // QColor::fromRgba keeps the alpha byte: slices outside the chart's filter are drawn dimmed.
     slice->setBrush(QColor::fromRgba(description.FillArgb));
-    slice->setLabelVisible(true);
-    // The only position the core asks for (Middle): centred inside the slice, half-way along its
-    // arc. Horizontal text reads upright in every slice; the normal and tangential variants rotate
-    // it (the normal one upside down on the left half), and Qt clips inside labels to their slice
-    // in every variant.
-    slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
-    slice->setLabelFont(FontWithPixelSize(slice->labelFont(), description.LabelSize));
-    slice->setLabelColor(palette().color(QPalette::WindowText));
+    slice->setLabelVisible(false);
     return slice;
 }
 
-void PieChartView::ShowNamesInLegend()
+void PieChartView::ShowLegendItems()
 {
-    // A pie legend marker shows its slice's label by default; ours show the slice names. The
-    // markers exist only once the series is in the chart.
-    const QList<QLegendMarker*> markers = chart()->legend()->markers(series_);
-    for (qsizetype i = 0; i < markers.size(); ++i)
-        markers[i]->setLabel(ToQString(slices_[static_cast<std::size_t>(i)].Name));
+    std::vector<PieLegend::Item> items;
+    for (const tovrin::PieSlice& description : slices_)
+        items.push_back({ToQString(description.Name), QColor::fromRgba(description.FillArgb), ToolTip(description)});
+    legend_->SetItems(std::move(items));
+    PlaceLegend();
+}
+
+// The legend takes the bottom lines its names need, the pie the rest above it.
+void PieChartView::PlaceLegend()
+{
+    const int legendHeight = legend_->HeightFor(width(), height() - kMinPieHeight - kLegendGap);
+    legend_->setGeometry(0, height() - legendHeight, width(), legendHeight);
+    legend_->setVisible(legendHeight > 0);
+    chart()->setMargins(QMargins(0, 0, 0, legendHeight > 0 ? legendHeight + kLegendGap : 0));
+}
+
+// The view above the legend.
+QRectF PieChartView::LabelBounds() const
+{
+    QRectF area(QPointF(), chart()->size());
+    area.setBottom(area.bottom() - chart()->margins().bottom());
+    return chart()->mapRectToScene(area);
+}
+
+// The label of slice `index` cut after the name ("Desktop:" above "3 (37.5%)"), and as a fallback
+// on one line: at the window's size a one-line label is as wide as the pie and would take its
+// neighbours' places.
+std::vector<PieLabel> PieChartView::LabelShapes(qsizetype index, const QRectF& bounds) const
+{
+    const QString text = ToQString(slices_[static_cast<std::size_t>(index)].Label);
+    std::vector<PieLabel> shapes;
+    const qsizetype cut = text.lastIndexOf(QStringLiteral(": "));
+    if (cut > 0)
+        shapes.push_back(Shape(index, {text.left(cut + 1), text.mid(cut + 2)}, bounds));
+    shapes.push_back(Shape(index, {text}, bounds));
+    return shapes;
+}
+
+// The lines with a box sized for them and their halo; a line wider than the bounds is elided.
+PieLabel PieChartView::Shape(qsizetype index, const QStringList& lines, const QRectF& bounds) const
+{
+    PieLabel label;
+    label.slice = index;
+    label.font = LabelFont(slices_[static_cast<std::size_t>(index)]);
+    const QFontMetricsF metrics(label.font);
+    qreal width = 0;
+    for (const QString& line : lines) {
+        label.lines.append(metrics.elidedText(line, Qt::ElideRight, bounds.width() - 2 * kHaloMargin));
+        width = std::max(width, metrics.horizontalAdvance(label.lines.back()));
+    }
+    label.box = QRectF(0, 0, width + 2 * kHaloMargin, metrics.height() * lines.size() + 2 * kHaloMargin);
+    return label;
+}
+
+QFont PieChartView::LabelFont(const tovrin::PieSlice& description) const
+{
+    return FontWithPixelSize(font(), description.LabelSize);
+}
+
+// The text in the palette's text colour (light or dark with the window), outlined in its
+// background colour so that it reads over any slice and over the slice edges it crosses.
+void PieChartView::DrawLabel(QPainter& painter, const PieLabel& label) const
+{
+    const QFontMetricsF metrics(label.font);
+    QPainterPath text;
+    qreal baseline = label.box.top() + kHaloMargin + metrics.ascent();
+    for (const QString& line : label.lines) {
+        const qreal left = label.box.center().x() - metrics.horizontalAdvance(line) / 2;
+        text.addText(QPointF(left, baseline), label.font, line);
+        baseline += metrics.height();
+    }
+    painter.strokePath(text, QPen(palette().color(QPalette::Window), kHaloPenWidth, Qt::SolidLine, Qt::RoundCap,
+                                  Qt::RoundJoin));
+    painter.fillPath(text, palette().color(QPalette::WindowText));
 }
 
 void PieChartView::OnSlicePressed(QPieSlice* slice)
 {
     // The series' slices are in the order of the descriptions.
-    const qsizetype index = series_->slices().indexOf(slice);
-    if (index < 0)
+    PressSlice(series_->slices().indexOf(slice));
+}
+
+void PieChartView::OnSliceHovered(QPieSlice* slice, bool entered)
+{
+    hoveredSlice_ = entered ? series_->slices().indexOf(slice) : -1;
+}
+
+void PieChartView::PressSlice(qsizetype index)
+{
+    if (index < 0 || index >= static_cast<qsizetype>(slices_.size()))
         return;
     emit SlicePressed(tag_, ToQString(slices_[static_cast<std::size_t>(index)].Name));
 }

@@ -6,14 +6,22 @@
 #include <QString>
 
 #include "analysis/PieSlice.h"
+#include "ui/PieLabel.h"
 
+class PieLegend;
 class QPieSeries;
 class QPieSlice;
 
 // One of the window's four pie charts: draws the slice descriptions the core makes and reports a
 // press on a slice with the chart's tag and the slice's name. Everything about colours, dimming
-// and label texts is decided by the core; this view only turns the descriptions into Qt Charts
-// slices.
+// and label texts is decided by the core; this view turns the descriptions into Qt Charts slices,
+// draws their labels over the pie itself and lists their names in a legend under it.
+//
+// Qt Charts would clip an inside label to its slice's shape, leaving fragments of text in all but
+// the largest slices, and its legend keeps every marker on one line, squeezing twenty names to
+// nothing at the window's 280 px. So Qt's labels and legend stay hidden: the labels are painted
+// whole on top of the chart (only those that fit without covering one another), and a PieLegend
+// wraps the names onto as many lines as leave the pie a readable size.
 class PieChartView : public QChartView {
     Q_OBJECT
 
@@ -29,22 +37,41 @@ public:
     void SetSlices(const std::vector<tovrin::PieSlice>& slices);
     const std::vector<tovrin::PieSlice>& Slices() const;
 
+    // The slice labels drawn over the pie at the current size, largest slice first, their boxes in
+    // scene coordinates.
+    std::vector<PieLabel> ShownLabels() const;
+    PieLegend* Legend() const;
+
 signals:
-    // A mouse button went down on a slice (the press, not the later click on release).
+    // A mouse button went down on a slice, or on its legend item (the press, not the later click
+    // on release).
     void SlicePressed(const QString& tag, const QString& sliceName);
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
     void SetUpChart();
-    void FollowTextColour();
+    void SetUpLegend();
     void RemoveSeries();
     QPieSlice* MakeSlice(const tovrin::PieSlice& description) const;
-    void ShowNamesInLegend();
+    void ShowLegendItems();
+    void PlaceLegend();
+    QRectF LabelBounds() const;
+    std::vector<PieLabel> LabelShapes(qsizetype index, const QRectF& bounds) const;
+    PieLabel Shape(qsizetype index, const QStringList& lines, const QRectF& bounds) const;
+    QFont LabelFont(const tovrin::PieSlice& description) const;
+    void DrawLabel(QPainter& painter, const PieLabel& label) const;
     void OnSlicePressed(QPieSlice* slice);
+    void OnSliceHovered(QPieSlice* slice, bool entered);
+    void PressSlice(qsizetype index);
 
     QString tag_;
     std::vector<tovrin::PieSlice> slices_;
     QPieSeries* series_ = nullptr;
+    PieLegend* legend_ = nullptr;
+    qsizetype hoveredSlice_ = -1;
 };

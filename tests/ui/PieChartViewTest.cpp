@@ -1,21 +1,25 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #include <numbers>
 #include <vector>
 
 #include <QApplication>
 #include <QChart>
+#include <QHelpEvent>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include "analysis/PieSlice.h"
 #include "ui/PieChartView.h"
+#include "ui/PieLegend.h"
 #include "PiePoints.h"
 
 namespace {
@@ -32,21 +36,79 @@ const std::vector<tovrin::PieSlice> kTwoOtherSlices = {
     {"Windows 10", 1, 0xFF8064A2, "Windows 10: 1 (16.7%)"},
 };
 
+// The manufacturer chart of the window with 3,000 logs: twenty slices, many tiny, long names.
+std::vector<tovrin::PieSlice> TwentyManufacturers()
+{
+    const std::vector<std::pair<const char*, int>> counts = {
+        {"Dell Inc.", 2067}, {"HP", 944}, {"LENOVO", 1231}, {"Hewlett-Packard", 412},
+        {"Microsoft Corporation", 301}, {"VMware, Inc.", 250}, {"ASUSTeK COMPUTER INC.", 120}, {"Acer", 90},
+        {"FUJITSU", 60}, {"Dell Inc. ", 40}, {"Apple Inc.", 30}, {"Gigabyte Technology Co., Ltd.", 22},
+        {"MSI", 15}, {"Samsung Electronics", 12}, {"TOSHIBA", 9}, {"innotek GmbH", 6}, {"QEMU", 4},
+        {"Panasonic", 3}, {"Sony", 2}, {"Xen", 1}};
+    const std::uint32_t colours[] = {0xFF4F81BD, 0xFFC0504D, 0xFF9BBA59, 0xFFF79646,
+                                     0xFF8064A2, 0xFF4BACC6, 0xFFFFC000, 0xFFA2A2A2};
+    int total = 0;
+    for (const auto& [name, count] : counts)
+        total += count;
+    std::vector<tovrin::PieSlice> slices;
+    for (const auto& [name, count] : counts) {
+        const QString label = QStringLiteral("%1: %2 (%3%)").arg(name).arg(count).arg(100.0 * count / total, 0, 'f', 1);
+        slices.push_back({name, count, colours[slices.size() % 8], label.toStdString()});
+    }
+    return slices;
+}
+
 QPieSeries* OnlySeries(PieChartView& view)
 {
     const QList<QAbstractSeries*> series = view.chart()->series();
     return series.size() == 1 ? qobject_cast<QPieSeries*>(series.front()) : nullptr;
 }
 
-QList<QLegendMarker*> LegendMarkers(PieChartView& view)
+QStringList LegendNames(PieChartView& view)
 {
-    return view.chart()->legend()->markers();
+    QStringList names;
+    for (const PieLegend::Item& item : view.Legend()->Items())
+        names.append(item.name);
+    return names;
 }
 
 // The same point in the view's own coordinates, as in its grab().
 QPoint GrabPointInSlice(PieChartView& view, const QPieSlice& slice, qreal radiusFraction)
 {
     return view.viewport()->mapTo(&view, PointInSlice(view, slice, radiusFraction));
+}
+
+// A label's box (scene coordinates) in the view's own coordinates.
+QRectF InView(PieChartView& view, const QRectF& sceneBox)
+{
+    const QRectF inViewport = view.mapFromScene(sceneBox).boundingRect();
+    return inViewport.translated(view.viewport()->mapTo(&view, QPoint(0, 0)));
+}
+
+// A rectangle of the legend in the view's own coordinates.
+QRectF InView(PieChartView& view, const PieLegend& legend, const QRectF& box)
+{
+    return box.translated(legend.mapTo(&view, QPoint(0, 0)));
+}
+
+int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& matches)
+{
+    int count = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += matches(image.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+bool NearlyWhite(QRgb pixel)
+{
+    return qRed(pixel) > 225 && qGreen(pixel) > 225 && qBlue(pixel) > 225;
+}
+
+bool NearlyBlack(QRgb pixel)
+{
+    return qRed(pixel) < 30 && qGreen(pixel) < 30 && qBlue(pixel) < 30;
 }
 
 bool SameColourWithin(QRgb actual, QRgb expected, int tolerance)
@@ -72,16 +134,22 @@ class PieChartViewTest : public QObject {
 private slots:
     void ShowsOneSlicePerDescriptionInOrder();
     void SlicesTakeColourAlphaIncludedAndShowTheirLabelsInside();
+    void LabelsAreCentredHalfWayAlongTheirSlices();
+    void OnlyLabelsThatFitAreDrawnLargestFirst();
     void LegendShowsTheNamesAtTwelvePixels();
+    void LegendWrapsUnderThePieAndSumsUpTheRest();
     void NewSlicesReplaceEverything();
     void AnEmptyListShowsAnEmptyChart();
     void PressOnASliceReportsTagAndName_data();
     void PressOnASliceReportsTagAndName();
     void PressOnASliceLabelReportsThatSlice();
     void PressOutsideThePieReportsNothing();
+    void PressOnALegendItemReportsItsSlice();
     void SlicesCanBeReplacedFromThePressHandler();
     void DrawsEachSliceInItsColour();
+    void DrawsEachLegendSquareInItsSlicesColour();
     void TextsTakeThePaletteTextColour();
+    void ALegendItemsToolTipGivesItsLabel();
 
 private:
     // A shown view at the window's chart height, laid out, so that slices have screen positions.
@@ -116,6 +184,7 @@ void PieChartViewTest::SlicesTakeColourAlphaIncludedAndShowTheirLabelsInside()
 {
     PieChartView view;
     view.SetSlices(kThreeSlices);
+    ShowLaidOut(view, 300);
 
     const QList<QPieSlice*> slices = OnlySeries(view)->slices();
     for (qsizetype i = 0; i < slices.size(); ++i) {
@@ -123,9 +192,60 @@ void PieChartViewTest::SlicesTakeColourAlphaIncludedAndShowTheirLabelsInside()
         QCOMPARE(slices[i]->brush().style(), Qt::SolidPattern);
         QCOMPARE(slices[i]->brush().color().rgba(), description.FillArgb);
         QCOMPARE(slices[i]->label(), QString::fromStdString(description.Label));
-        QVERIFY(slices[i]->isLabelVisible());
-        QCOMPARE(slices[i]->labelPosition(), QPieSlice::LabelInsideHorizontal);
-        QCOMPARE(slices[i]->labelFont().pixelSize(), 14);
+        // Qt would clip the text to the slice; the view draws it itself.
+        QVERIFY(!slices[i]->isLabelVisible());
+    }
+    std::vector<PieLabel> labels = view.ShownLabels();
+    QCOMPARE(labels.size(), std::size_t(3));
+    std::sort(labels.begin(), labels.end(), [](const PieLabel& a, const PieLabel& b) { return a.slice < b.slice; });
+    for (const PieLabel& label : labels) {
+        QCOMPARE(label.Text(), QString::fromStdString(kThreeSlices[static_cast<std::size_t>(label.slice)].Label));
+        QCOMPARE(label.font.pixelSize(), 14);
+    }
+}
+
+void PieChartViewTest::LabelsAreCentredHalfWayAlongTheirSlices()
+{
+    PieChartView view;
+    view.SetSlices(kThreeSlices);
+    ShowLaidOut(view, 300);
+
+    const QList<QPieSlice*> slices = OnlySeries(view)->slices();
+    const QRect visible = view.viewport()->rect();
+    for (const PieLabel& label : view.ShownLabels()) {
+        const QRectF box = view.mapFromScene(label.box).boundingRect();
+        const QPointF halfWay = PointInSlice(view, *slices[label.slice], 0.5);
+        QVERIFY2(QLineF(box.center(), halfWay).length() <= 1.5, qPrintable(label.Text()));
+        QVERIFY(QRectF(visible).contains(box));
+        // Whole: at least as large as its text at 14 px.
+        const QFontMetricsF metrics(label.font);
+        for (const QString& line : label.lines)
+            QVERIFY(box.width() >= metrics.horizontalAdvance(line));
+        QVERIFY(box.height() >= metrics.height() * label.lines.size());
+    }
+}
+
+void PieChartViewTest::OnlyLabelsThatFitAreDrawnLargestFirst()
+{
+    PieChartView view;
+    const std::vector<tovrin::PieSlice> slices = TwentyManufacturers();
+    view.SetSlices(slices);
+    ShowLaidOut(view, 280);
+
+    const std::vector<PieLabel> labels = view.ShownLabels();
+    QVERIFY(labels.size() >= 2);
+    // Dell Inc., the largest, comes first; none of a slice under 4% of the whole.
+    QCOMPARE(labels.front().slice, 0);
+    const QRectF aboveLegend(0, 0, view.width(), view.Legend()->geometry().top());
+    const QList<QPieSlice*> pieSlices = OnlySeries(view)->slices();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        QVERIFY(pieSlices[labels[i].slice]->percentage() >= 0.04);
+        QVERIFY(aboveLegend.contains(InView(view, labels[i].box)));
+        QVERIFY(labels[i].Text().startsWith(QString::fromStdString(slices[std::size_t(labels[i].slice)].Name)));
+        for (std::size_t j = 0; j < i; ++j) {
+            QVERIFY(!labels[i].box.intersects(labels[j].box));
+            QVERIFY(pieSlices[labels[j].slice]->percentage() >= pieSlices[labels[i].slice]->percentage());
+        }
     }
 }
 
@@ -133,16 +253,49 @@ void PieChartViewTest::LegendShowsTheNamesAtTwelvePixels()
 {
     PieChartView view;
     view.SetSlices(kThreeSlices);
+    ShowLaidOut(view, 300);
 
-    QCOMPARE(view.chart()->legend()->alignment(), Qt::AlignBottom);
-    QVERIFY(view.chart()->legend()->isVisible());
-    const QList<QLegendMarker*> markers = LegendMarkers(view);
-    QCOMPARE(markers.size(), 3);
-    QCOMPARE(markers[0]->label(), QStringLiteral("Desktop"));
-    QCOMPARE(markers[1]->label(), QStringLiteral("Laptop"));
-    QCOMPARE(markers[2]->label(), QStringLiteral("Tablet"));
-    for (QLegendMarker* marker : markers)
-        QCOMPARE(marker->font().pixelSize(), 12);
+    // Qt's one-line legend gives way to the view's own, at the bottom, under the pie.
+    QVERIFY(!view.chart()->legend()->isVisible());
+    const PieLegend* legend = view.Legend();
+    QVERIFY(legend->isVisible());
+    QCOMPARE(legend->geometry().bottom(), view.rect().bottom());
+    QCOMPARE(legend->width(), view.width());
+    const QRectF plotArea = view.chart()->plotArea();
+    QVERIFY(view.mapFromScene(view.chart()->mapToScene(plotArea.bottomLeft())).y() <= legend->geometry().top());
+    QCOMPARE(legend->ShownNames(), (QStringList{"Desktop", "Laptop", "Tablet"}));
+    QCOMPARE(legend->font().pixelSize(), 12);
+    QCOMPARE(legend->Layout().LineCount(), 1);
+    for (std::size_t i = 0; i < kThreeSlices.size(); ++i)
+        QCOMPARE(legend->Items()[i].colour.rgba(), kThreeSlices[i].FillArgb);
+}
+
+void PieChartViewTest::LegendWrapsUnderThePieAndSumsUpTheRest()
+{
+    PieChartView view;
+    const std::vector<tovrin::PieSlice> slices = TwentyManufacturers();
+    view.SetSlices(slices);
+    ShowLaidOut(view, 280);
+
+    const PieLegend* legend = view.Legend();
+    const PieLegendLayout& layout = legend->Layout();
+    QVERIFY(layout.LineCount() > 2);
+    QCOMPARE(legend->height(), qCeil(layout.Height()));
+    QCOMPARE(legend->geometry().bottom(), view.rect().bottom());
+    // The pie keeps a readable size above the legend.
+    const QRectF plotArea = view.chart()->plotArea();
+    QVERIFY2(plotArea.height() >= 140, qPrintable(QString::number(plotArea.height())));
+    QVERIFY(view.mapFromScene(view.chart()->mapToScene(plotArea.bottomLeft())).y() <= legend->geometry().top());
+    // The first names in slice order, then "+N more" for the rest.
+    const QStringList shown = legend->ShownNames();
+    QVERIFY(shown.size() >= 10);
+    QCOMPARE(shown.size() + layout.HiddenCount(), qsizetype(slices.size()));
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        QCOMPARE(shown[i], QString::fromStdString(slices[std::size_t(i)].Name));
+    for (const PieLegendLayout::Entry& entry : layout.Entries())
+        QVERIFY(QRectF(legend->rect()).contains(entry.box));
+    if (layout.HiddenCount() > 0)
+        QVERIFY(QRectF(legend->rect()).contains(layout.MoreBox()));
 }
 
 void PieChartViewTest::NewSlicesReplaceEverything()
@@ -159,10 +312,8 @@ void PieChartViewTest::NewSlicesReplaceEverything()
     QCOMPARE(slices.size(), 2);
     QCOMPARE(slices[0]->label(), QStringLiteral("Windows 11: 5 (83.3%)"));
     QCOMPARE(slices[1]->brush().color().rgba(), 0xFF8064A2u);
-    const QList<QLegendMarker*> markers = LegendMarkers(view);
-    QCOMPARE(markers.size(), 2);
-    QCOMPARE(markers[0]->label(), QStringLiteral("Windows 11"));
-    QCOMPARE(markers[1]->label(), QStringLiteral("Windows 10"));
+    QCOMPARE(LegendNames(view), (QStringList{"Windows 11", "Windows 10"}));
+    QCOMPARE(view.Legend()->Items()[1].colour.rgba(), 0xFF8064A2u);
     QCOMPARE(view.Slices(), kTwoOtherSlices);
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -174,9 +325,12 @@ void PieChartViewTest::AnEmptyListShowsAnEmptyChart()
     PieChartView view;
     view.SetSlices(kThreeSlices);
     view.SetSlices({});
+    ShowLaidOut(view, 300);
 
     QVERIFY(view.chart()->series().isEmpty());
-    QVERIFY(LegendMarkers(view).isEmpty());
+    QVERIFY(LegendNames(view).isEmpty());
+    QVERIFY(!view.Legend()->isVisible());
+    QVERIFY(view.ShownLabels().empty());
     QVERIFY(view.Slices().empty());
 }
 
@@ -236,13 +390,33 @@ void PieChartViewTest::PressOutsideThePieReportsNothing()
     ShowLaidOut(view, 300);
     QSignalSpy spy(&view, &PieChartView::SlicePressed);
 
-    // Just beyond the rim of a slice, and a corner of the plot area. Nothing takes these presses,
-    // so QTest warns that the widget did not accept them.
+    // Just beyond the rim of a slice, a corner of the plot area, and the legend beside its items.
+    // Nothing takes these presses, so QTest warns that the widget did not accept them.
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, PointInSlice(view, *OnlySeries(view)->slices()[0], 1.1));
     const QPointF plotCorner = view.chart()->mapToScene(view.chart()->plotArea().topLeft());
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(plotCorner) + QPoint(2, 2));
+    QTest::mousePress(view.Legend(), Qt::LeftButton, {}, QPoint(1, view.Legend()->height() / 2));
 
     QCOMPARE(spy.size(), 0);
+}
+
+void PieChartViewTest::PressOnALegendItemReportsItsSlice()
+{
+    PieChartView view;
+    view.SetTag(QStringLiteral("Chassis"));
+    view.SetSlices(kThreeSlices);
+    ShowLaidOut(view, 300);
+    QSignalSpy spy(&view, &PieChartView::SlicePressed);
+
+    const PieLegendLayout::Entry& tablet = view.Legend()->Layout().Entries()[2];
+    QTest::mousePress(view.Legend(), Qt::LeftButton, {}, tablet.textBox.center().toPoint());
+    const PieLegendLayout::Entry& desktop = view.Legend()->Layout().Entries()[0];
+    QTest::mousePress(view.Legend(), Qt::LeftButton, {}, desktop.marker.center().toPoint());
+
+    QCOMPARE(spy.size(), 2);
+    QCOMPARE(spy[0][0].toString(), QStringLiteral("Chassis"));
+    QCOMPARE(spy[0][1].toString(), QStringLiteral("Tablet"));
+    QCOMPARE(spy[1][1].toString(), QStringLiteral("Desktop"));
 }
 
 void PieChartViewTest::SlicesCanBeReplacedFromThePressHandler()
@@ -258,9 +432,13 @@ void PieChartViewTest::SlicesCanBeReplacedFromThePressHandler()
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, inDesktop);
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, inDesktop);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
     QCOMPARE(view.Slices(), kTwoOtherSlices);
     QCOMPARE(OnlySeries(view)->count(), 2);
+
+    // And from a press on the legend, whose items the handler replaces.
+    const QPoint onLegendItem = view.Legend()->Layout().Entries()[1].box.center().toPoint();
+    QTest::mousePress(view.Legend(), Qt::LeftButton, {}, onLegendItem);
+    QCOMPARE(LegendNames(view), (QStringList{"Windows 11", "Windows 10"}));
 }
 
 void PieChartViewTest::DrawsEachSliceInItsColour()
@@ -281,6 +459,21 @@ void PieChartViewTest::DrawsEachSliceInItsColour()
     }
 }
 
+void PieChartViewTest::DrawsEachLegendSquareInItsSlicesColour()
+{
+    PieChartView view;
+    view.SetSlices(kThreeSlices);
+    ShowLaidOut(view, 300);
+
+    const QImage image = view.grab().toImage();
+    const QRgb background = view.palette().color(QPalette::Window).rgb();
+    for (const PieLegendLayout::Entry& entry : view.Legend()->Layout().Entries()) {
+        const QPoint centre = InView(view, *view.Legend(), entry.marker).center().toPoint();
+        const QRgb expected = Blend(kThreeSlices[static_cast<std::size_t>(entry.item)].FillArgb, background);
+        QVERIFY2(SameColourWithin(image.pixel(centre), expected, 2), qPrintable(entry.text));
+    }
+}
+
 void PieChartViewTest::TextsTakeThePaletteTextColour()
 {
     PieChartView view;
@@ -289,13 +482,38 @@ void PieChartViewTest::TextsTakeThePaletteTextColour()
     dark.setColor(QPalette::Window, Qt::black);
     dark.setColor(QPalette::WindowText, Qt::white);
     view.setPalette(dark);
-
-    QCOMPARE(view.chart()->legend()->labelColor(), QColor(Qt::white));
-    for (QPieSlice* slice : OnlySeries(view)->slices())
-        QCOMPARE(slice->labelColor(), QColor(Qt::white));
+    ShowLaidOut(view, 300);
     view.SetSlices(kTwoOtherSlices);
-    for (QPieSlice* slice : OnlySeries(view)->slices())
-        QCOMPARE(slice->labelColor(), QColor(Qt::white));
+    QApplication::processEvents();
+
+    // No slice colour is near white or near black: white is the text, black its outline.
+    const QImage image = view.grab().toImage();
+    const std::vector<PieLabel> labels = view.ShownLabels();
+    QCOMPARE(labels.size(), std::size_t(2));
+    for (const PieLabel& label : labels) {
+        const QRect box = InView(view, label.box).toAlignedRect();
+        QVERIFY2(CountPixels(image, box, NearlyWhite) > 20, qPrintable(label.Text()));
+        QVERIFY2(CountPixels(image, box, NearlyBlack) > 20, qPrintable(label.Text()));
+    }
+    for (const PieLegendLayout::Entry& entry : view.Legend()->Layout().Entries()) {
+        const QRect text = InView(view, *view.Legend(), entry.textBox).toAlignedRect();
+        QVERIFY2(CountPixels(image, text, NearlyWhite) > 10, qPrintable(entry.text));
+    }
+}
+
+void PieChartViewTest::ALegendItemsToolTipGivesItsLabel()
+{
+    PieChartView view;
+    view.SetSlices(kThreeSlices);
+    ShowLaidOut(view, 300);
+
+    PieLegend* legend = view.Legend();
+    const QPoint onLaptop = legend->Layout().Entries()[1].box.center().toPoint();
+    QHelpEvent help(QEvent::ToolTip, onLaptop, legend->mapToGlobal(onLaptop));
+    QApplication::sendEvent(legend, &help);
+
+    QCOMPARE(QToolTip::text(), QStringLiteral("Laptop: 4 (50.0%)"));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(PieChartViewTest)
