@@ -223,12 +223,8 @@ bool LogJsonParser::ReadObject(OnMember&& onMember)
 {
     if (!Open())
         return false;
-    SkipWhiteSpace();
-    if (At('}')) {
-        ++p_;
-        --depth_;
+    if (CloseIfEmpty('}'))
         return true;
-    }
     for (;;) {
         if (!At('"'))
             return false;
@@ -247,17 +243,8 @@ bool LogJsonParser::ReadObject(OnMember&& onMember)
         SkipWhiteSpace();
         if (!onMember(key))
             return false;
-        SkipWhiteSpace();
-        if (At(',')) {
-            ++p_;
-            SkipWhiteSpace();
-            continue;
-        }
-        if (!At('}'))
-            return false;
-        ++p_;
-        --depth_;
-        return true;
+        if (const Next next = AfterElement('}'); next != Next::More)
+            return next == Next::Closed;
     }
 }
 
@@ -267,27 +254,42 @@ bool LogJsonParser::ReadArray(OnElement&& onElement)
 {
     if (!Open())
         return false;
-    SkipWhiteSpace();
-    if (At(']')) {
-        ++p_;
-        --depth_;
+    if (CloseIfEmpty(']'))
         return true;
-    }
     for (;;) {
         if (!onElement())
             return false;
-        SkipWhiteSpace();
-        if (At(',')) {
-            ++p_;
-            SkipWhiteSpace();
-            continue;
-        }
-        if (!At(']'))
-            return false;
-        ++p_;
-        --depth_;
-        return true;
+        if (const Next next = AfterElement(']'); next != Next::More)
+            return next == Next::Closed;
     }
+}
+
+// After "{" or "[": closes the container at once when it is empty.
+bool LogJsonParser::CloseIfEmpty(char close)
+{
+    SkipWhiteSpace();
+    if (!At(close))
+        return false;
+    ++p_;
+    --depth_;
+    return true;
+}
+
+// After a member or an element: a comma (another must follow; a trailing comma then fails in the
+// caller), the closing bracket, or anything else, which breaks the document.
+LogJsonParser::Next LogJsonParser::AfterElement(char close)
+{
+    SkipWhiteSpace();
+    if (At(',')) {
+        ++p_;
+        SkipWhiteSpace();
+        return Next::More;
+    }
+    if (!At(close))
+        return Next::Broken;
+    ++p_;
+    --depth_;
+    return Next::Closed;
 }
 
 bool LogJsonParser::Open()

@@ -35,7 +35,10 @@ private:
     [[nodiscard]] bool ReadObject(OnMember&& onMember);
     template <typename OnElement>
     [[nodiscard]] bool ReadArray(OnElement&& onElement);
+    enum class Next { More, Closed, Broken };
     [[nodiscard]] bool Open();
+    [[nodiscard]] bool CloseIfEmpty(char close);
+    [[nodiscard]] Next AfterElement(char close);
     [[nodiscard]] bool SkipValue();
     [[nodiscard]] bool SkipString();
     [[nodiscard]] bool SkipNumber();
