@@ -17,9 +17,9 @@
 #include <system_error>
 
 #include "LogCorpusGenerator.h"
-#include "analysis/BuildCsvText.h"
-#include "analysis/FileNode.h"
-#include "analysis/TreeFilter.h"
+#include "analysis/export/BuildCsvText.h"
+#include "analysis/tree/FileNode.h"
+#include "analysis/tree/TreeFilter.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include <string>
 #include <variant>
 
-#include "analysis/BuildCsvText.h"
-#include "analysis/LoadAndScanDirectory.h"
-#include "analysis/RefreshCounts.h"
-#include "analysis/TreeFilter.h"
-#include "analysis/TreeOperations.h"
-#include "analysis/WriteCsvFile.h"
+#include "analysis/export/BuildCsvText.h"
+#include "analysis/scan/LoadAndScanDirectory.h"
+#include "analysis/filters/RefreshCounts.h"
+#include "analysis/tree/TreeFilter.h"
+#include "analysis/tree/TreeOperations.h"
+#include "analysis/export/WriteCsvFile.h"
 
 namespace {
 

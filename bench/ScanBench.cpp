@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "LogCorpusGenerator.h"
-#include "analysis/LoadAndScanDirectory.h"
+#include "analysis/scan/LoadAndScanDirectory.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 
 #include <QWidget>
 
-#include "analysis/ChartSeries.h"
-#include "analysis/CountMap.h"
-#include "analysis/FileNode.h"
-#include "analysis/OrderedFilterMap.h"
-#include "analysis/PieSlice.h"
-#include "analysis/PropertyChangedEvent.h"
+#include "analysis/charts/ChartSeries.h"
+#include "analysis/filters/CountMap.h"
+#include "analysis/tree/FileNode.h"
+#include "analysis/filters/OrderedFilterMap.h"
+#include "analysis/charts/PieSlice.h"
+#include "analysis/tree/PropertyChangedEvent.h"
 #include "logreading/Culture.h"
 #include "logreading/DataDump.h"
 

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include "analysis/DetailRow.h"
+#include "analysis/detail/DetailRow.h"
 #include "ui/PropertyItem.h"
 
 // The window's side of the detail view: the rows the grid shows and the texts its context menu

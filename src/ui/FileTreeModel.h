@@ -5,7 +5,7 @@
 
 #include <QAbstractItemModel>
 
-#include "analysis/FileNode.h"
+#include "analysis/tree/FileNode.h"
 
 // The log tree as an item model: one column, one row per FileNode, children as the node's Children.
 // It holds the shown top-level list (the tree view's items source) and never changes a node.

@@ -5,8 +5,8 @@
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
 
-#include "analysis/NodeSequence.h"
-#include "analysis/TreeOperations.h"
+#include "analysis/tree/NodeSequence.h"
+#include "analysis/tree/TreeOperations.h"
 #include "ui/FileNodeDelegate.h"
 #include "ui/FileTreeModel.h"
 

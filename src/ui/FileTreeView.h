@@ -6,7 +6,7 @@
 
 #include <QTreeView>
 
-#include "analysis/FileNode.h"
+#include "analysis/tree/FileNode.h"
 
 class FileTreeModel;
 

@@ -5,7 +5,7 @@
 #include <QChartView>
 #include <QString>
 
-#include "analysis/PieSlice.h"
+#include "analysis/charts/PieSlice.h"
 #include "ui/PieLabel.h"
 
 class PieLegend;

@@ -8,9 +8,9 @@
 
 #include "LogCorpusGenerator.h"
 #include "TestCultures.h"
-#include "analysis/AggregateData.h"
-#include "analysis/RefreshCounts.h"
-#include "analysis/TreeFilter.h"
+#include "analysis/filters/AggregateData.h"
+#include "analysis/filters/RefreshCounts.h"
+#include "analysis/tree/TreeFilter.h"
 #include "logreading/AllProperties.h"
 #include "logreading/LogFileReader.h"
 #include "logreading/ReadLogData.h"

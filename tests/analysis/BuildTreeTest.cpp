@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/BuildTree.h"
+#include "analysis/scan/BuildTree.h"
 #include "analysis/FixtureFolder.h"
 #include "analysis/RunWithoutRoot.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "TestCultures.h"
-#include "analysis/ChartSeries.h"
-#include "analysis/SliceColors.h"
+#include "analysis/charts/ChartSeries.h"
+#include "analysis/charts/SliceColors.h"
 
 using tovrin::CategoryKeyOfSeries;
 using tovrin::ChartItem;

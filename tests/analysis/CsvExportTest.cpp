@@ -8,8 +8,8 @@
 #include "FixtureFolder.h"
 #include "LogPage.h"
 #include "TestCultures.h"
-#include "analysis/BuildCsvText.h"
-#include "analysis/ProgramDisplayName.h"
+#include "analysis/export/BuildCsvText.h"
+#include "analysis/export/ProgramDisplayName.h"
 
 using namespace tovrin;
 using test::FolderNode;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/FileNode.h"
+#include "analysis/tree/FileNode.h"
 
 // Tree nodes as the scan makes them, for the CSV export's tests.
 namespace tovrin::test {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "TestCultures.h"
-#include "analysis/DetailRows.h"
+#include "analysis/detail/DetailRows.h"
 #include "analysis/FixtureFolder.h"
 #include "analysis/LogPage.h"
 #include "analysis/RunWithoutRoot.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "analysis/FilterCommands.h"
-#include "analysis/FilterStatus.h"
+#include "analysis/filters/FilterCommands.h"
+#include "analysis/filters/FilterStatus.h"
 
 using tovrin::ClearFilters;
 using tovrin::FilterPairs;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "analysis/FilterStatus.h"
+#include "analysis/filters/FilterStatus.h"
 
 using tovrin::FilterStatus;
 using tovrin::MakeFilterStatus;

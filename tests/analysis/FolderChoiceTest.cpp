@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/FolderChoice.h"
+#include "analysis/scan/FolderChoice.h"
 
 using tovrin::IsRefusedDriveRoot;
 using tovrin::IsWindowsRootFolder;

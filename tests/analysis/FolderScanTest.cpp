@@ -9,11 +9,11 @@
 
 #include "TestCultures.h"
 #include "analysis/FixtureFolder.h"
-#include "analysis/ListLogFiles.h"
-#include "analysis/LoadAndScanDirectory.h"
+#include "analysis/scan/internal/ListLogFiles.h"
+#include "analysis/scan/LoadAndScanDirectory.h"
 #include "analysis/LogPage.h"
 #include "analysis/RunWithoutRoot.h"
-#include "analysis/TreeOperations.h"
+#include "analysis/tree/TreeOperations.h"
 
 namespace {
 

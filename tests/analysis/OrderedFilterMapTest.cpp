@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/OrderedFilterMap.h"
+#include "analysis/filters/OrderedFilterMap.h"
 
 using tovrin::FilterPairs;
 using tovrin::OrderedFilterMap;

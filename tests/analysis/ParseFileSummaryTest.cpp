@@ -7,7 +7,7 @@
 
 #include "TestCultures.h"
 #include "analysis/LogPage.h"
-#include "analysis/ParseFileSummary.h"
+#include "analysis/scan/internal/ParseFileSummary.h"
 
 namespace tovrin {
 

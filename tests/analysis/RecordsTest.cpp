@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/ChartItem.h"
-#include "analysis/FileNode.h"
+#include "analysis/charts/ChartItem.h"
+#include "analysis/tree/FileNode.h"
 
 using tovrin::ChartItem;
 using tovrin::FileNode;

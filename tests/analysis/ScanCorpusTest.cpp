@@ -11,8 +11,8 @@
 #include "LogCorpusGenerator.h"
 #include "TestCultures.h"
 #include "analysis/FixtureFolder.h"
-#include "analysis/LoadAndScanDirectory.h"
-#include "analysis/TreeOperations.h"
+#include "analysis/scan/LoadAndScanDirectory.h"
+#include "analysis/tree/TreeOperations.h"
 #include "logreading/TransformValue.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/TreeOperations.h"
+#include "analysis/tree/TreeOperations.h"
 
 namespace {
 

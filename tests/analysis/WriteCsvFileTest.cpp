@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FixtureFolder.h"
-#include "analysis/WriteCsvFile.h"
+#include "analysis/export/WriteCsvFile.h"
 
 using tovrin::WriteCsvFile;
 

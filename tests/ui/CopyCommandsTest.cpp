@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTest>
 
-#include "analysis/DetailRow.h"
+#include "analysis/detail/DetailRow.h"
 #include "ui/CopyCommands.h"
 #include "ui/PropertyItem.h"
 

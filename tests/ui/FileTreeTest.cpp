@@ -11,7 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 
-#include "analysis/FileNode.h"
+#include "analysis/tree/FileNode.h"
 #include "ui/FileNodeDelegate.h"
 #include "ui/FileTreeModel.h"
 #include "ui/FileTreeView.h"

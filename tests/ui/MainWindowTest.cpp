@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "MainWindow.h"
-#include "analysis/ProgramDisplayName.h"
+#include "analysis/export/ProgramDisplayName.h"
 #include "ui/FileTreeView.h"
 #include "ui/PieChartView.h"
 #include "ui/PropertyGridView.h"

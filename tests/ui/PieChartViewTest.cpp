@@ -17,7 +17,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "analysis/PieSlice.h"
+#include "analysis/charts/PieSlice.h"
 #include "ui/PieChartView.h"
 #include "ui/PieLegend.h"
 #include "PiePoints.h"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/charts/ChartItem.h"
+#include "analysis/filters/CountMap.h"
+#include "analysis/filters/OrderedFilterMap.h"
+#include "analysis/charts/PieSlice.h"
+#include "logreading/Culture.h"
+
+namespace tovrin {
+
+using ChartItemList = std::vector<std::shared_ptr<ChartItem>>;
+
+// One new item per entry of counts, in the map's first-seen order: Key, then Value, then Percentage
+// (the share of the total in percent, 0 when the total is 0), each through its setter.
+ChartItemList MakeChartItems(const CountMap& counts);
+
+// The slices of one chart, in item order. Slice n takes SliceColors[n % 8], filtered or not, so the
+// ninth slice repeats the first colour. When selected is given, every slice whose Key differs from
+// it (exact, case-sensitive) is dimmed: alpha 0x50, its own red, green and blue.
+std::vector<PieSlice> MakePieSlices(const ChartItemList& items, const std::string* selected, const Culture& culture);
+
+// The slices of the chart behind a window series property ("OsPieSeries", ...): the selected value is
+// the entry of selectedSlices for that chart's category; a name of no chart selects nothing.
+std::vector<PieSlice> MakePieSlicesForSeries(std::string_view seriesPropertyName, const ChartItemList& items,
+                                             const OrderedFilterMap& selectedSlices, const Culture& culture);
+
+// "Key: Value (Percentage%)": the count in plain digits, the share with exactly one decimal (the
+// nearest, halves to even) and the culture's decimal separator, never grouped. "Desktop: 3 (37.5%)".
+std::string SliceLabel(const ChartItem& item, const Culture& culture);
+
+// The colour with its alpha replaced by 0x50: how slices outside the chart's filter are drawn.
+constexpr std::uint32_t DimmedArgb(std::uint32_t argb)
+{
+    return (argb & 0x00FFFFFFu) | 0x50000000u;
+}
+
+// The category key of a chart's series property, exact comparison: "ManufacturerPieSeries" ->
+// "Manufacturer", "ChassisPieSeries" -> "Chassis", "OsPieSeries" -> "Os", "OsVersionPieSeries" ->
+// "OsVersion". Any other name, item-list names included, has none.
+std::optional<std::string_view> CategoryKeyOfSeries(std::string_view seriesPropertyName);
+// The window properties of a category's chart: its series ("ManufacturerPieSeries") and its item
+// list ("ManufacturerSeries"). None for a text that is not one of the four keys.
+std::optional<std::string_view> PieSeriesNameOf(std::string_view categoryKey);
+std::optional<std::string_view> ItemListNameOf(std::string_view categoryKey);
+
+}  // namespace tovrin

@@ -1,0 +1,87 @@
+#include "analysis/detail/DetailRows.h"
+
+#include <string>
+#include <system_error>
+#include <variant>
+
+#include "logreading/LogFileReader.h"
+#include "logreading/ReadLogData.h"
+#include "logreading/TransformValue.h"
+#include "logreading/UnicodeText.h"
+
+namespace tovrin {
+
+namespace {
+
+enum class SectionKind { AppInfo, Overview };
+
+std::string Trimmed(const std::optional<std::string>& text)
+{
+    return text ? std::string(TrimUnicodeWhiteSpace(*text)) : std::string();
+}
+
+// AppInfo shows what the log stored; Overview decodes its codes (TransformValue trims by itself, so
+// it gets the value untouched, absent where absent).
+DetailRow MakeRow(const Property& property, SectionKind kind, const Culture& culture)
+{
+    std::string value = kind == SectionKind::AppInfo ? Trimmed(property.Value)
+                                                     : TransformValue(property.Name, property.Value, culture);
+    return DetailRow{Trimmed(property.Name), std::move(value)};
+}
+
+// Appends the rows of one section list; false when the list or one of its property lists holds a
+// JSON null, which fails the whole log.
+bool AppendRows(const LogData::SectionList& sections, SectionKind kind, const Culture& culture,
+                std::vector<DetailRow>& rows)
+{
+    for (const std::optional<Section>& section : sections) {
+        if (!section)
+            return false;
+        if (!section->Properties)
+            continue;
+        for (const std::optional<Property>& property : *section->Properties) {
+            if (!property)
+                return false;
+            DetailRow row = MakeRow(*property, kind, culture);
+            if (!TrimUnicodeWhiteSpace(row.Value).empty())
+                rows.push_back(std::move(row));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<DetailRow>> BuildDetailRows(std::string_view logText, const Culture& culture)
+{
+    // Walks the records rather than AllProperties, which does not tell which list a property is from.
+    const LogReadResult result = ReadLogData(logText);
+    const LogDocument* document = std::get_if<LogDocument>(&result);
+    if (document == nullptr || !*document)
+        return std::nullopt;
+    const LogData& data = **document;
+    if (!data.AppInfo && !data.Overview)
+        return std::nullopt;
+    std::vector<DetailRow> rows;
+    if (data.AppInfo && !AppendRows(*data.AppInfo, SectionKind::AppInfo, culture, rows))
+        return std::nullopt;
+    if (data.Overview && !AppendRows(*data.Overview, SectionKind::Overview, culture, rows))
+        return std::nullopt;
+    return rows;
+}
+
+std::optional<std::vector<DetailRow>> ReadDetailRows(const std::filesystem::path& path, const Culture& culture)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || error)
+        return std::nullopt;
+    // The file may vanish or become unreadable after the test above; the reading then fails on its
+    // own. On this platform no program can hold a file open exclusively (there are no share modes),
+    // so a log that another program is still writing is read as it stands rather than refused.
+    const std::optional<std::string> text = ReadLogFileText(path);
+    if (!text)
+        return std::nullopt;
+    return BuildDetailRows(*text, culture);
+}
+
+}  // namespace tovrin

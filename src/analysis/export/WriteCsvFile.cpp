@@ -1,0 +1,98 @@
+#include "analysis/export/WriteCsvFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace tovrin {
+
+namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+std::string Failure(std::string_view what, const std::filesystem::path& path, int error)
+{
+    return std::string(what) + " \"" + path.string() + "\": " + std::generic_category().message(error);
+}
+
+// Writes every piece, going on after partial writes and interrupted calls. 0 or the error number.
+int WriteAll(int fd, iovec* pieces, int count)
+{
+    while (count > 0) {
+        const ssize_t written = ::writev(fd, pieces, count);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        auto left = static_cast<std::size_t>(written);
+        for (; count > 0 && left >= pieces->iov_len; ++pieces, --count)
+            left -= pieces->iov_len;
+        if (count > 0) {
+            if (written == 0)
+                return EIO;  // no progress and no error: do not spin
+            pieces->iov_base = static_cast<char*>(pieces->iov_base) + left;
+            pieces->iov_len -= left;
+        }
+    }
+    return 0;
+}
+
+// Empties a regular file; other kinds (a device, a pipe) cannot be cut and need not be.
+int Empty(int fd)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return errno;
+    if (S_ISREG(status.st_mode) && ::ftruncate(fd, 0) != 0)
+        return errno;
+    return 0;
+}
+
+std::optional<std::string> Write(const std::filesystem::path& path, std::string_view text)
+{
+    // Not O_TRUNC: the file is emptied only once this writer holds the lock.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0)
+        return Failure("Could not open", path, errno);
+    // Other errors (a file system without locks) leave the file unlocked: the lock only guards
+    // against a second export of ours.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(fd);
+        return "Could not open \"" + path.string() + "\": another export is writing it";
+    }
+    if (const int error = Empty(fd); error != 0) {
+        ::close(fd);
+        return Failure("Could not empty", path, error);
+    }
+    iovec pieces[] = {{const_cast<char*>(kByteOrderMark), 3},
+                      {const_cast<char*>(text.data()), text.size()}};
+    if (const int error = WriteAll(fd, pieces, 2); error != 0) {
+        ::close(fd);
+        return Failure("Could not write", path, error);
+    }
+    // Some file systems report a failed write only here (network shares, a full disk). On Linux the
+    // descriptor is gone even after EINTR, so it is never closed twice.
+    if (::close(fd) != 0)
+        return Failure("Could not close", path, errno);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> WriteCsvFile(const std::filesystem::path& path, std::string_view text) noexcept
+{
+    try {
+        return Write(path, text);
+    } catch (...) {
+        // Only a message could not be made; this one needs no memory of its own.
+        return std::optional<std::string>("out of memory");
+    }
+}
+
+}  // namespace tovrin

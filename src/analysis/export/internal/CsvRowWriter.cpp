@@ -1,0 +1,55 @@
+#include "analysis/export/internal/CsvRowWriter.h"
+
+#include <cstring>
+
+namespace tovrin {
+
+namespace {
+
+char* Put(char* out, std::string_view text)
+{
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+char* PutCommas(char* out, std::size_t count)
+{
+    std::memset(out, ',', count);
+    return out + count;
+}
+
+}  // namespace
+
+char* CsvRowWriter::WriteRow(char* out, const ExportedLog& log, Scratch& scratch) const
+{
+    scratch.slots.resize(header_.ColumnCount(), kEmpty);
+    scratch.fields.clear();
+    log.ForEachValue([&](std::uint32_t nameId, std::string_view field) {
+        scratch.slots[header_.ColumnOf(log.NameTable(), nameId)] = static_cast<std::uint32_t>(scratch.fields.size());
+        scratch.fields.push_back(field);
+    });
+
+    out = Put(out, log.FolderField());
+    *out++ = ',';
+    out = Put(out, log.FileField());
+    std::size_t commas = 0;  // owed before the next field: one per column, empty ones included
+    for (std::uint32_t& slot : scratch.slots) {
+        ++commas;
+        if (slot == kEmpty)
+            continue;
+        out = PutCommas(out, commas);
+        out = Put(out, scratch.fields[slot]);
+        commas = 0;
+        slot = kEmpty;  // ready for the next row
+    }
+    out = PutCommas(out, commas);
+    return Put(out, "\r\n");
+}
+
+std::size_t CsvRowWriter::RowLength(const ExportedLog& log) const
+{
+    // The fields, a comma before every field but the first, and CR LF.
+    return log.FieldBytes() + 1 + header_.ColumnCount() + 2;
+}
+
+}  // namespace tovrin

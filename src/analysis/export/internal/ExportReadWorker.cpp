@@ -1,0 +1,80 @@
+#include "analysis/export/internal/ExportReadWorker.h"
+
+#include <filesystem>
+#include <optional>
+#include <tuple>
+
+#include "logreading/TransformValue.h"
+#include "logreading/UnicodeText.h"
+
+namespace tovrin {
+
+namespace {
+
+// TrimUnicodeWhiteSpace, answered here for the usual text, which begins and ends with a visible
+// ASCII character (no white space, no start or end of a longer UTF-8 sequence).
+std::string_view Trimmed(std::string_view text)
+{
+    const auto visibleAscii = [](char c) { return c > ' ' && c < '\x7F'; };
+    if (!text.empty() && visibleAscii(text.front()) && visibleAscii(text.back()))
+        return text;
+    return TrimUnicodeWhiteSpace(text);
+}
+
+}  // namespace
+
+void ExportReadWorker::Read(std::string_view fullPath, const Context& context, ExportedLog& log) noexcept
+{
+    try {
+        Record(fullPath, context);
+    } catch (...) {
+        builder_.Fail();
+    }
+    try {
+        builder_.Build(log);
+    } catch (...) {
+        log.Release();  // no memory even for the record: the log's names are lost as well
+    }
+}
+
+void ExportReadWorker::Record(std::string_view fullPath, const Context& context)
+{
+    if (names_ == nullptr)
+        std::tie(table_, names_) = context.tables.Add();
+    builder_.Start(table_);
+    const std::optional<std::string_view> text = readers_.File.Read(std::filesystem::path(fullPath));
+    if (!text || readers_.Data.Read(*text) != LogReadOutcome::Data)
+        return;
+    if (!RecordProperties(readers_.Data.Data(), context.culture)) {
+        builder_.Fail();
+        return;
+    }
+    builder_.SetRow(context.paths.RelativeFolder(fullPath), ExportPaths::FileName(fullPath));
+}
+
+bool ExportReadWorker::RecordProperties(const FlatLogData& data, const Culture& culture)
+{
+    bool complete = true;
+    const PropertiesEnd walked = data.AllProperties([&](const std::optional<PropertyView>& property) {
+        // An absent entry has no name to read: the log fails here.
+        if (!property) {
+            complete = false;
+            return false;
+        }
+        const std::string_view key = Trimmed(property->Name.value_or(std::string_view()));
+        if (key.empty())
+            return true;
+        builder_.AddName(names_->Intern(key));
+        if (TransformDecodesName(key)) {
+            // The untrimmed name and value: the decoding looks at both as the log writes them.
+            builder_.SetValue(TransformValue(property->Name, property->Value, culture));
+        } else {
+            // What TransformValue gives for any other name, without a string of its own.
+            builder_.SetValue(Trimmed(property->Value.value_or(std::string_view())));
+        }
+        return true;
+    });
+    return complete && walked == PropertiesEnd::Complete;
+}
+
+}  // namespace tovrin

@@ -1,0 +1,99 @@
+#include "analysis/filters/AggregateData.h"
+
+#include <filesystem>
+#include <new>
+#include <optional>
+
+#include "analysis/work/ParallelFor.h"
+#include "logreading/LogReaders.h"
+#include "logreading/TransformValue.h"
+#include "logreading/UnicodeText.h"
+
+namespace tovrin {
+
+namespace {
+
+// The chart a log property counts in, by its trimmed name (exact, case-sensitive), or -1.
+int CategoryOfProperty(std::string_view name)
+{
+    if (name == "Manufacturer")
+        return 0;
+    if (name == "Chassis")
+        return 1;
+    if (name == "OS")
+        return 2;
+    if (name == "OS Version")
+        return 3;
+    return -1;
+}
+
+// Counts one property; false when it is an absent entry, whose name cannot be read: the counting of
+// that log ends there.
+bool CountProperty(const std::optional<PropertyView>& property, const Culture& culture, LogCounts& counts)
+{
+    if (!property)
+        return false;
+    if (!property->Name || !property->Value)
+        return true;
+    const std::string_view name = TrimUnicodeWhiteSpace(*property->Name);
+    const std::string_view value = TrimUnicodeWhiteSpace(*property->Value);
+    const int category = CategoryOfProperty(name);
+    if (name.empty() || value.empty() || category < 0)
+        return true;
+    const auto chart = static_cast<std::uint8_t>(category);
+    if (category == 1)
+        counts.Values.emplace_back(chart, TransformValue("Chassis", value, culture));
+    else
+        counts.Values.emplace_back(chart, value);
+    return true;
+}
+
+}  // namespace
+
+LogCounts CountLogText(std::string_view text, LogDataReader& reader, const Culture& culture)
+{
+    LogCounts log;
+    if (reader.Read(text) != LogReadOutcome::Data)
+        return log;
+    reader.Data().AllProperties([&](const std::optional<PropertyView>& property) {
+        return CountProperty(property, culture, log);
+    });
+    return log;
+}
+
+LogCounts CountLogText(std::string_view text, const Culture& culture)
+{
+    LogDataReader reader;
+    return CountLogText(text, reader, culture);
+}
+
+void MergeCounts(CategoryCounts& total, const LogCounts& log)
+{
+    for (const auto& [chart, value] : log.Values)
+        total[chart].Add(value);
+}
+
+std::vector<LogCounts> CountLogFiles(std::span<const std::string_view> files, const Culture& culture)
+{
+    std::vector<LogCounts> perFile(files.size());
+    ParallelFor<LogReaders>(files.size(), [&](std::size_t i, LogReaders& readers) {
+        try {
+            if (const std::optional<std::string_view> text = readers.File.Read(std::filesystem::path(files[i])))
+                perFile[i] = CountLogText(*text, readers.Data, culture);
+        } catch (const std::bad_alloc&) {
+            perFile[i] = {};  // one log too large for memory counts nothing; the others go on
+        }
+    });
+    return perFile;
+}
+
+CategoryCounts AggregateData(const std::vector<std::string>& files, const Culture& culture)
+{
+    const std::vector<std::string_view> paths(files.begin(), files.end());
+    CategoryCounts total;
+    for (const LogCounts& log : CountLogFiles(paths, culture))
+        MergeCounts(total, log);
+    return total;
+}
+
+}  // namespace tovrin

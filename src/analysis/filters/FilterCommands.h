@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "analysis/filters/OrderedFilterMap.h"
+
+namespace tovrin {
+
+// A click on the slice labelled sliceLabel of the chart whose category is key. The slice that is
+// already its chart's filter (exact comparison) removes that filter; any other slice becomes the
+// chart's filter, in the place of the previous one if there was one. Both maps change the same way,
+// activeFilters first, so they keep the same entries in the same order. An absent or empty label or
+// an empty key (no slice under the pointer, a chart without a category) changes nothing and returns
+// false; otherwise returns true and the caller starts a refresh.
+bool ToggleFilter(OrderedFilterMap& activeFilters, OrderedFilterMap& selectedSlices, std::string_view key,
+                  const std::optional<std::string>& sliceLabel);
+
+// "Clear All Filters": empties activeFilters, then selectedSlices. The caller refreshes even when
+// both were empty already.
+void ClearFilters(OrderedFilterMap& activeFilters, OrderedFilterMap& selectedSlices);
+
+}  // namespace tovrin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "analysis/tree/CategoryKeys.h"
+#include "analysis/filters/CountMap.h"
+#include "analysis/tree/FileNode.h"
+#include "logreading/Culture.h"
+
+namespace tovrin {
+
+// The background part of a refresh, on the filters and the tree copied when the refresh started:
+// each chart counts its category over the logs that pass every filter but its own. The same counts
+// as aggregating the four file lists one after another, but each log needed is read once, in
+// parallel, and every chart merges the logs of its own list in that list's order. Logs are read
+// again at every call, so a changed log shows its new content.
+CategoryCounts ComputeRefreshCounts(const FilterPairs& filters, std::shared_ptr<const FileNodeList> rootNodes,
+                                    const Culture& culture);
+
+// The filters without the one on the given category key, order kept.
+FilterPairs FiltersWithout(const FilterPairs& filters, std::string_view key);
+
+}  // namespace tovrin

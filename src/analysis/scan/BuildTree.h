@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "analysis/tree/FileNode.h"
+#include "analysis/tree/FileSummary.h"
+
+namespace tovrin {
+
+// The summaries of a scan's readable logs by full path, the path text exactly as the scan listed
+// it (compared case-sensitively).
+using SummaryLookup = std::unordered_map<std::string, FileSummary>;
+
+// The tree below a folder, from a second walk of it: in each folder, in the file system's order,
+// first a node for every sub-folder below which some log has a summary (each branch built before
+// the next sub-folder), then a node for every log file of its own that has one. A folder node has
+// its name, its children and the sum of their file counts; a file node has its name, full path,
+// TotalFiles 1 and the summary's four values. Nothing is expanded; the chosen folder has no node.
+// A folder whose access is denied contributes nothing, and a link back to a folder the walk is
+// inside is not entered (as in the scan). Hidden and other skipped entries are left out: the scan
+// gave them no summary. Throws std::filesystem::filesystem_error for any other listing failure,
+// e.g. a folder removed since the scan.
+FileNodeList BuildTree(const std::string& folder, const SummaryLookup& summaries);
+
+}  // namespace tovrin

@@ -1,0 +1,46 @@
+#include "analysis/scan/LoadAndScanDirectory.h"
+
+#include <filesystem>
+#include <new>
+
+#include "analysis/scan/BuildTree.h"
+#include "analysis/scan/internal/FolderListing.h"
+#include "analysis/scan/internal/ListLogFiles.h"
+#include "analysis/scan/internal/ParseLogFiles.h"
+
+namespace tovrin {
+
+namespace {
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+std::string DescribeListingFailure(const std::string& folder, const std::filesystem::filesystem_error& failure)
+{
+    const std::string& path = failure.path1().native();
+    if (path == folder && failure.code() == std::errc::no_such_file_or_directory)
+        return "The folder " + Quoted(folder) + " does not exist.";
+    if (path == folder && failure.code() == std::errc::not_a_directory)
+        return Quoted(folder) + " is not a folder.";
+    return "The folder " + Quoted(path) + " could not be read: " + failure.code().message() + ".";
+}
+
+}  // namespace
+
+ScanResult LoadAndScanDirectory(const std::string& folder, const Culture& culture) noexcept
+{
+    try {
+        SummaryLookup summaries = ParseLogFiles(ListLogFiles(folder), culture);
+        return BuildTree(folder, summaries);
+    } catch (const std::filesystem::filesystem_error& failure) {
+        return ScanError{DescribeListingFailure(folder, failure)};
+    } catch (const std::bad_alloc&) {
+        return ScanError{"There is not enough memory to scan the folder " + Quoted(folder) + "."};
+    } catch (const std::exception& failure) {
+        return ScanError{"The folder " + Quoted(folder) + " could not be scanned: " + failure.what()};
+    }
+}
+
+}  // namespace tovrin
