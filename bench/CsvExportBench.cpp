@@ -18,6 +18,7 @@
 
 #include "LogCorpusGenerator.h"
 #include "analysis/export/BuildCsvText.h"
+#include "analysis/work/ThreadPool.h"
 #include "analysis/tree/FileNode.h"
 #include "analysis/tree/TreeFilter.h"
 
@@ -119,10 +120,12 @@ void BuildCsvTextOfLogs(benchmark::State& state)
     const BenchCorpus& corpus = BenchCorpus::Get();
     const Culture culture;
     const double rssBefore = corpus.PeakRssBeforeMb();
+    ThreadPool pool;
     std::size_t csvBytes = 0;
     std::size_t columns = 0;
     for (auto _ : state) {
-        const CsvText text = BuildCsvText(corpus.Nodes(), corpus.Root(), culture, [] { return LocalDateTime{}; });
+        const CsvText text =
+            std::move(BuildCsvText(corpus.Nodes(), corpus.Root(), culture, [] { return LocalDateTime{}; }, WorkContext{pool}).Value());
         csvBytes = text.Size();
         columns = HeaderFields(text.View());
         benchmark::DoNotOptimize(text.View().data());

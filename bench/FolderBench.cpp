@@ -15,14 +15,15 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <variant>
+#include <optional>
 
 #include "analysis/export/BuildCsvText.h"
-#include "analysis/scan/LoadAndScanDirectory.h"
+#include "analysis/export/WriteCsvFile.h"
 #include "analysis/filters/RefreshCounts.h"
+#include "analysis/scan/LoadAndScanDirectory.h"
 #include "analysis/tree/TreeFilter.h"
 #include "analysis/tree/TreeOperations.h"
-#include "analysis/export/WriteCsvFile.h"
+#include "analysis/work/ThreadPool.h"
 
 namespace {
 
@@ -66,9 +67,9 @@ double PeakRssMegabytes()
 
 // A refresh's work as the window does it: the four charts' counts, the shown tree and its count.
 std::int32_t Refresh(const FilterPairs& filters, const std::shared_ptr<const FileNodeList>& tree,
-                     const Culture& culture, CategoryCounts& counts)
+                     const Culture& culture, const WorkContext& work, CategoryCounts& counts)
 {
-    counts = ComputeRefreshCounts(filters, tree, culture);
+    counts = ComputeRefreshCounts(filters, tree, culture, work).Value();
     return CountFilesRecursive(FilterTree(tree, filters).ToList());
 }
 
@@ -94,26 +95,28 @@ int main(int argc, char** argv)
         return 2;
     }
     const Culture english;  // the default culture writes numbers and dates as English does
+    ThreadPool pool;  // as the program has it: one worker per core
+    const WorkContext work{pool};
 
-    ScanResult scan;
-    const double scanSeconds = Seconds([&] { scan = LoadAndScanDirectory(options.folder, english); });
-    if (const auto* error = std::get_if<ScanError>(&scan)) {
-        std::fprintf(stderr, "%s\n", error->Message.c_str());
+    std::optional<Result<FileNodeList>> scan;
+    const double scanSeconds = Seconds([&] { scan.emplace(LoadAndScanDirectory(options.folder, english, work)); });
+    if (!scan->Ok()) {
+        std::fprintf(stderr, "%s\n", scan->Error().Message.c_str());
         return 1;
     }
-    const auto tree = std::make_shared<const FileNodeList>(std::get<FileNodeList>(std::move(scan)));
+    const auto tree = std::make_shared<const FileNodeList>(std::move(scan->Value()));
     std::string json = "{\"logs\": " + std::to_string(CountFilesRecursive(*tree))
         + ", \"scan_s\": " + std::to_string(scanSeconds);
 
     if (options.until != "scan") {
         CategoryCounts counts;
         std::int32_t shown = 0;
-        const double plain = Seconds([&] { shown = Refresh({}, tree, english, counts); });
+        const double plain = Seconds([&] { shown = Refresh({}, tree, english, work, counts); });
         FilterPairs filters;
         AddLargestSlice(filters, CategoryKeys::Manufacturer, counts[0]);
         AddLargestSlice(filters, CategoryKeys::Chassis, counts[1]);
         std::int32_t filteredShown = 0;
-        const double filtered = Seconds([&] { filteredShown = Refresh(filters, tree, english, counts); });
+        const double filtered = Seconds([&] { filteredShown = Refresh(filters, tree, english, work, counts); });
         json += ", \"refresh_s\": " + std::to_string(plain) + ", \"refresh_shown\": " + std::to_string(shown)
             + ", \"refresh_filtered_s\": " + std::to_string(filtered)
             + ", \"refresh_filtered_shown\": " + std::to_string(filteredShown);
@@ -121,12 +124,12 @@ int main(int argc, char** argv)
 
     if (options.until == "csv") {
         CsvText csv;
-        const double csvSeconds =
-            Seconds([&] { csv = BuildCsvText(*tree, options.folder, english, [] { return LocalNow(); }); });
+        const double csvSeconds = Seconds(
+            [&] { csv = std::move(BuildCsvText(*tree, options.folder, english, [] { return LocalNow(); }, work).Value()); });
         json += ", \"csv_s\": " + std::to_string(csvSeconds) + ", \"csv_bytes\": " + std::to_string(csv.Size());
         if (!options.csvFile.empty()) {
-            if (const auto failure = WriteCsvFile(options.csvFile, csv.View())) {
-                std::fprintf(stderr, "%s\n", failure->c_str());
+            if (const Result<Done> written = WriteCsvFile(options.csvFile, csv.View()); !written.Ok()) {
+                std::fprintf(stderr, "%s\n", written.Error().Message.c_str());
                 return 1;
             }
         }

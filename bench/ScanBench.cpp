@@ -13,6 +13,7 @@
 
 #include "LogCorpusGenerator.h"
 #include "analysis/scan/LoadAndScanDirectory.h"
+#include "analysis/work/ThreadPool.h"
 
 namespace {
 
@@ -103,16 +104,18 @@ void LoadAndScanDirectoryFleet(benchmark::State& state)
 {
     const ScanFleet& fleet = ScanFleet::Get();
     const tovrin::Culture culture;
+    tovrin::ThreadPool pool;
     std::size_t logs = 0;
     std::size_t nodeBytes = 0;
     for (auto _ : state) {
-        tovrin::ScanResult result = tovrin::LoadAndScanDirectory(fleet.Folder(), culture);
-        if (const auto* roots = std::get_if<tovrin::FileNodeList>(&result)) {
+        tovrin::Result<tovrin::FileNodeList> result =
+            tovrin::LoadAndScanDirectory(fleet.Folder(), culture, tovrin::WorkContext{pool});
+        if (result.Ok()) {
             logs = 0;
             nodeBytes = 0;
-            SumFileNodes(*roots, logs, nodeBytes);
+            SumFileNodes(result.Value(), logs, nodeBytes);
         } else {
-            state.SkipWithError(std::get<tovrin::ScanError>(result).Message.c_str());
+            state.SkipWithError(result.Error().Message.c_str());
             break;
         }
         benchmark::DoNotOptimize(result);

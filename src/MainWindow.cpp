@@ -1,26 +1,22 @@
 #include "MainWindow.h"
 
-#include <exception>
-
 #include <QAction>
-#include <QFuture>
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
-#include "analysis/export/BuildCsvText.h"
+#include "BuildInfo.h"
+#include "analysis/charts/SliceColors.h"
 #include "analysis/detail/DetailRows.h"
+#include "analysis/export/LocalDateTime.h"
+#include "analysis/export/ProgramDisplayName.h"
+#include "analysis/export/SuggestedExportFileName.h"
 #include "analysis/filters/FilterCommands.h"
 #include "analysis/filters/FilterStatus.h"
 #include "analysis/scan/FolderChoice.h"
-#include "analysis/scan/LoadAndScanDirectory.h"
-#include "analysis/export/LocalDateTime.h"
-#include "analysis/filters/RefreshCounts.h"
-#include "analysis/export/SuggestedExportFileName.h"
 #include "analysis/tree/TreeFilter.h"
 #include "analysis/tree/TreeOperations.h"
-#include "analysis/export/WriteCsvFile.h"
+#include "background/BackgroundWork.h"
 #include "logreading/NumberFormat.h"
 #include "platform/Clipboard.h"
 #include "platform/DesktopShell.h"
@@ -30,10 +26,6 @@
 #include "platform/SystemClipboard.h"
 #include "platform/SystemCulture.h"
 #include "ui/CopyCommands.h"
-
-#include "analysis/export/ProgramDisplayName.h"
-#include "analysis/charts/SliceColors.h"
-#include "BuildInfo.h"
 #include "ui/FileTreeView.h"
 #include "ui/OpacityTransition.h"
 #include "ui/PieChartView.h"
@@ -51,31 +43,6 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The work's own exception, if it threw, for the UI thread to report.
-std::function<void()> Capturing(std::function<void()> work, const std::shared_ptr<std::exception_ptr>& error)
-{
-    return [work = std::move(work), error] {
-        try {
-            work();
-        } catch (...) {
-            *error = std::current_exception();
-        }
-    };
-}
-
-QString Describe(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::bad_alloc&) {
-        return QStringLiteral("there is not enough memory");
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("an unexpected error occurred");
-    }
-}
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -86,10 +53,7 @@ MainWindow::MainWindow(QWidget* parent)
           QTimer::singleShot(delay, this, std::move(action));
       }),
       platform_{std::make_shared<QtDialogs>(), std::make_shared<DesktopShell>(), std::make_shared<SystemClipboard>()},
-      runInBackground_([this](std::function<void()> work, std::function<void()> done) {
-          // The continuation runs on the UI thread, and not at all once the window is gone.
-          QtConcurrent::run(std::move(work)).then(this, std::move(done));
-      }),
+      background_(new BackgroundWork(this)),
       culture_(CultureFromLocale(QLocale::system()))
 {
     // The filter maps start empty and the four series arrays empty (never absent) by their
@@ -104,6 +68,12 @@ MainWindow::MainWindow(QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    background_->StopAll();
+    QWidget::closeEvent(event);
+}
 
 void MainWindow::InitializeComponent()
 {
@@ -230,8 +200,13 @@ void MainWindow::Guarded(const char* failure, Body&& body)
     try {
         body();
     } catch (...) {
-        ShowBanner(QString::fromUtf8(failure) + QStringLiteral(": ") + Describe(std::current_exception()) + '.');
+        ShowFailure(failure, tovrin::Failure::FromCurrentException());
     }
+}
+
+void MainWindow::ShowFailure(const char* failure, const tovrin::Failure& why)
+{
+    ShowBanner(QString::fromUtf8(failure) + QStringLiteral(": ") + FromUtf8(why.Message) + '.');
 }
 
 void MainWindow::OnSelectFolderClick()
@@ -247,26 +222,23 @@ void MainWindow::OnSelectFolderClick()
         }
         HideBanner();
         currentFolderPath = path;
-        // A later accepted folder wins, whichever scan ends first: an earlier scan's tree is dropped.
-        const std::uint64_t scan = ++scanNumber_;
-        auto result = std::make_shared<tovrin::ScanResult>();
-        auto error = std::make_shared<std::exception_ptr>();
-        runInBackground_(Capturing([path, culture = culture_, result] { *result = tovrin::LoadAndScanDirectory(path, culture); }, error),
-                         [this, scan, result, error] {
-                             if (scan != scanNumber_)
-                                 return;
-                             Guarded("The folder could not be scanned", [&] {
-                                 if (*error)
-                                     std::rethrow_exception(*error);
-                                 if (const auto* failure = std::get_if<tovrin::ScanError>(result.get()))
-                                     throw std::runtime_error(failure->Message);
-                                 rootNodes = std::make_shared<const tovrin::FileNodeList>(
-                                     std::move(std::get<tovrin::FileNodeList>(*result)));
-                                 activeFilters.Clear();
-                                 selectedSlices.Clear();
-                                 RefreshLists();
-                             });
-                         });
+        // A later accepted folder wins, whichever scan ends first: the earlier scan stops and its
+        // tree never arrives.
+        background_->StartScan(path, culture_, [this](tovrin::Result<tovrin::FileNodeList> tree) { ApplyScan(std::move(tree)); });
+    });
+}
+
+void MainWindow::ApplyScan(tovrin::Result<tovrin::FileNodeList> tree)
+{
+    if (!tree.Ok()) {
+        ShowFailure("The folder could not be scanned", tree.Error());
+        return;
+    }
+    Guarded("The folder could not be scanned", [&] {
+        rootNodes = std::make_shared<const tovrin::FileNodeList>(std::move(tree.Value()));
+        activeFilters.Clear();
+        selectedSlices.Clear();
+        RefreshLists();
     });
 }
 
@@ -278,28 +250,29 @@ void MainWindow::RefreshLists(std::function<void()> completed)
         return;
     }
     // The background part works on copies taken now; the UI thread may change both meanwhile.
-    const tovrin::FilterPairs filters = activeFilters.Pairs();
-    const std::shared_ptr<const tovrin::FileNodeList> tree = rootNodes;
-    const std::uint64_t refresh = ++refreshNumber_;
-    auto counts = std::make_shared<tovrin::CategoryCounts>();
-    auto error = std::make_shared<std::exception_ptr>();
-    runInBackground_(
-        Capturing([filters, tree, culture = culture_, counts] { *counts = tovrin::ComputeRefreshCounts(filters, tree, culture); }, error),
-        [this, refresh, counts, error, completed = std::move(completed)] {
-            Guarded("The views could not be refreshed", [&] {
-                if (*error)
-                    std::rethrow_exception(*error);
-                // The charts end showing the most recently started refresh: an older one's counts
-                // that arrive later are dropped.
-                if (refresh > chartsShowRefresh_) {
-                    chartsShowRefresh_ = refresh;
-                    ApplyChartUpdate(*counts);
-                }
-                ApplyRefreshToViews();
-                if (completed)
-                    completed();
-            });
-        });
+    background_->StartRefresh(activeFilters.Pairs(), rootNodes, culture_,
+                              [this, completed = std::move(completed)](tovrin::Result<tovrin::CategoryCounts> counts,
+                                                                        bool chartsCurrent) {
+                                  ApplyRefresh(std::move(counts), chartsCurrent, completed);
+                              });
+}
+
+// The refresh's steps on the UI thread. Counts that arrive after those of a later refresh leave the
+// charts alone; the other views always follow the tree and filters as they are now.
+void MainWindow::ApplyRefresh(tovrin::Result<tovrin::CategoryCounts> counts, bool chartsCurrent,
+                              const std::function<void()>& completed)
+{
+    if (!counts.Ok()) {
+        ShowFailure("The views could not be refreshed", counts.Error());
+        return;
+    }
+    Guarded("The views could not be refreshed", [&] {
+        if (chartsCurrent)
+            ApplyChartUpdate(counts.Value());
+        ApplyRefreshToViews();
+        if (completed)
+            completed();
+    });
 }
 
 void MainWindow::ApplyChartUpdate(const tovrin::CategoryCounts& counts)
@@ -404,26 +377,11 @@ void MainWindow::OnExportCsvClick()
 // returned, on the pool; the file is written on the pool too, so the window never waits on disk.
 void MainWindow::ExportTo(const QString& file)
 {
-    const std::shared_ptr<const tovrin::FileNodeList> shown = FileTree->ItemsSource();
-    const std::string folder = currentFolderPath.value_or(std::string());
-    auto text = std::make_shared<tovrin::CsvText>();
-    auto failure = std::make_shared<std::optional<std::string>>();
-    auto error = std::make_shared<std::exception_ptr>();
-    runInBackground_(Capturing([shown, folder, culture = culture_, text, failure, path = file.toStdString()] {
-                                   *text = tovrin::BuildCsvText(*shown, folder, culture, [] { return tovrin::LocalNow(); });
-                                   if (!text->Empty())
-                                       *failure = tovrin::WriteCsvFile(path, text->View());
-                                   *text = {};
-                               },
-                               error),
-                     [this, failure, error] {
-                         Guarded("The export failed", [&] {
-                             if (*error)
-                                 std::rethrow_exception(*error);
-                             if (*failure)
-                                 throw std::runtime_error(**failure);
-                         });
-                     });
+    background_->StartExport(FileTree->ItemsSource(), currentFolderPath.value_or(std::string()), file.toStdString(),
+                             culture_, [this](tovrin::Result<tovrin::Done> written) {
+                                 if (!written.Ok())
+                                     ShowFailure("The export failed", written.Error());
+                             });
 }
 
 void MainWindow::OnFileSelected()

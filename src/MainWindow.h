@@ -18,9 +18,11 @@
 #include "analysis/filters/OrderedFilterMap.h"
 #include "analysis/charts/PieSlice.h"
 #include "analysis/tree/PropertyChangedEvent.h"
+#include "analysis/work/Result.h"
 #include "logreading/Culture.h"
 #include "logreading/DataDump.h"
 
+class BackgroundWork;
 class Clipboard;
 class Dialogs;
 class FileTreeView;
@@ -86,8 +88,8 @@ public:
     void OnExpandAllClick();
     void OnCollapseAllClick();
 
-    // The commands. Each runs on the UI thread; long work goes to the thread pool and its result
-    // comes back to the UI thread. An error that escapes a command is shown in the banner.
+    // The commands. Each runs on the UI thread; long work goes to the background work's pool and its
+    // result comes back to the UI thread. An error that escapes a command is shown in the banner.
     void OnSelectFolderClick();
     // Brings the charts, the tree, the count, the selection and the filter line up to date; then
     // calls completed (if given) on the UI thread, unless the refresh failed.
@@ -112,8 +114,9 @@ public:
         std::shared_ptr<Shell> shell;
         std::shared_ptr<::Clipboard> clipboard;
     };
-    // Runs work on the thread pool, then done on the UI thread.
-    using BackgroundRunner = std::function<void(std::function<void()> work, std::function<void()> done)>;
+
+    // The scan, the refreshes and the export run here.
+    BackgroundWork& Background() const { return *background_; }
 
     // The user's culture, taken from the system when the window is made.
     const tovrin::Culture& UserCulture() const { return culture_; }
@@ -125,10 +128,13 @@ public:
     // default; tests put in their own to run the banner's delays in the order they choose.
     using DelayScheduler = std::function<void(std::chrono::milliseconds, std::function<void()>)>;
     void SetDelaySchedulerForTesting(DelayScheduler scheduler) { scheduleDelay_ = std::move(scheduler); }
-    // Tests: a desktop of fakes, background work whose completion they order, a fixed culture.
+    // Tests: a desktop of fakes, a fixed culture.
     void SetPlatformForTesting(Platform platform) { platform_ = std::move(platform); }
-    void SetBackgroundRunnerForTesting(BackgroundRunner runner) { runInBackground_ = std::move(runner); }
     void SetCultureForTesting(tovrin::Culture culture) { culture_ = std::move(culture); }
+
+protected:
+    // Closing the window stops every background job: nothing they would show is wanted any more.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void InitializeComponent();
@@ -138,6 +144,11 @@ private:
     void ApplyChartUpdate(const tovrin::CategoryCounts& counts);
     void ApplyRefreshToViews();
     void ExportTo(const QString& file);
+    void ApplyScan(tovrin::Result<tovrin::FileNodeList> tree);
+    void ApplyRefresh(tovrin::Result<tovrin::CategoryCounts> counts, bool chartsCurrent,
+                      const std::function<void()>& completed);
+    // Shows a job's failure in the banner: what failed, then why.
+    void ShowFailure(const char* failure, const tovrin::Failure& why);
     void CopyToClipboard(const QString& text);
     // Runs a command's body; an error that escapes it becomes a banner message, and the window goes on.
     template <typename Body>
@@ -147,9 +158,6 @@ private:
     OpacityTransition* bannerFade_ = nullptr;
     DelayScheduler scheduleDelay_;
     Platform platform_;
-    BackgroundRunner runInBackground_;
+    BackgroundWork* background_ = nullptr;
     tovrin::Culture culture_;
-    std::uint64_t scanNumber_ = 0;         // the latest accepted folder's scan
-    std::uint64_t refreshNumber_ = 0;      // the latest started refresh
-    std::uint64_t chartsShowRefresh_ = 0;  // the refresh whose counts the charts show
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestWork.h"
 #include "LogCorpusGenerator.h"
 #include "TestCultures.h"
 #include "analysis/filters/AggregateData.h"
@@ -185,8 +186,8 @@ TEST(AggregateData, MergesFilesInTheirOrderAndSkipsUnreadableOnes)
         folder.Write("a.html", log("B")), folder.Write("b.html", log("A")),
         (folder.Path() / "missing.html").string(), folder.Write("c.html", log("B")),
     };
-    EXPECT_EQ(Describe(AggregateData(files, kEnglish)[2]), "B=2 A=1");
-    EXPECT_EQ(Describe(AggregateData({}, kEnglish)), (std::array<std::string, 4>{}));
+    EXPECT_EQ(Describe(AggregateData(files, kEnglish, tovrin::test::TestWork())[2]), "B=2 A=1");
+    EXPECT_EQ(Describe(AggregateData({}, kEnglish, tovrin::test::TestWork())), (std::array<std::string, 4>{}));
 }
 
 TEST(RefreshCounts, EqualsCountingEachChartsFilesOneAfterAnother)
@@ -199,7 +200,7 @@ TEST(RefreshCounts, EqualsCountingEachChartsFilesOneAfterAnother)
     const corpus::CorpusManifest manifest = corpus::GenerateCorpus(folder.Path(), options);
     const auto tree = TreeOf(folder.Path(), manifest);
 
-    const CategoryCounts all = ComputeRefreshCounts({}, tree, kEnglish);
+    const CategoryCounts all = ComputeRefreshCounts({}, tree, kEnglish, tovrin::test::TestWork()).Value();
     ASSERT_GE(all[0].Entries().size(), 3u);
     const std::string& topMaker = all[0].Entries()[0].first;
     const std::string& topChassis = all[1].Entries()[0].first;
@@ -211,12 +212,12 @@ TEST(RefreshCounts, EqualsCountingEachChartsFilesOneAfterAnother)
         {{"NotACategory", "x"}},
     };
     for (const FilterPairs& filters : cases) {
-        const CategoryCounts fast = ComputeRefreshCounts(filters, tree, kEnglish);
+        const CategoryCounts fast = ComputeRefreshCounts(filters, tree, kEnglish, tovrin::test::TestWork()).Value();
         EXPECT_EQ(Describe(fast), Describe(ReferenceRefresh(filters, tree))) << filters.size();
     }
     // The chart of a filtered category still counts every log; the others only the passing ones.
-    const CategoryCounts filtered = ComputeRefreshCounts({{"Manufacturer", topMaker}}, tree, kEnglish);
+    const CategoryCounts filtered = ComputeRefreshCounts({{"Manufacturer", topMaker}}, tree, kEnglish, tovrin::test::TestWork()).Value();
     EXPECT_EQ(Describe(filtered[0]), Describe(all[0]));
     EXPECT_NE(Describe(filtered[2]), Describe(all[2]));
-    EXPECT_EQ(Describe(ComputeRefreshCounts({}, nullptr, kEnglish)), (std::array<std::string, 4>{}));
+    EXPECT_EQ(Describe(ComputeRefreshCounts({}, nullptr, kEnglish, tovrin::test::TestWork()).Value()), (std::array<std::string, 4>{}));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TestWork.h"
 #include "analysis/scan/BuildTree.h"
 #include "analysis/FixtureFolder.h"
 #include "analysis/RunWithoutRoot.h"
@@ -57,7 +58,7 @@ TEST(BuildTree, LogThreeLevelsDownGivesTheChainOfFolders)
     const std::string log = fixture.WriteFile("a/b/c/pc.html");
     SummaryLookup summaries{{log, FileSummary{" Dell ", "Laptop", std::nullopt, "23H2"}}};
 
-    const FileNodeList roots = BuildTree(fixture.Path(), summaries);
+    const FileNodeList roots = BuildTree(fixture.Path(), summaries, tovrin::test::TestWork());
 
     ASSERT_EQ(Shape(roots), "a(1)[b(1)[c(1)[pc.html]]]");
     const FileNode* folder = roots[0].get();
@@ -90,7 +91,7 @@ TEST(BuildTree, FoldersComeBeforeFilesEachInListingOrder)
         files.push_back(std::string(folder) + "/in.html");
     const SummaryLookup summaries = WriteSummarised(fixture, files);
 
-    const FileNodeList roots = BuildTree(fixture.Path(), summaries);
+    const FileNodeList roots = BuildTree(fixture.Path(), summaries, tovrin::test::TestWork());
 
     std::vector<std::string> names;
     for (const auto& node : roots)
@@ -114,15 +115,15 @@ TEST(BuildTree, OnlyLogsWithASummaryMakeNodes)
     summaries[fixture.Path() + "//case/Pc.html"] = FileSummary{};
     summaries[fixture.Path("not-a-log/x.txt")] = FileSummary{};
 
-    EXPECT_EQ(Shape(BuildTree(fixture.Path(), summaries)), "keep(2)[deeper(1)[y.html] x.html]");
+    EXPECT_EQ(Shape(BuildTree(fixture.Path(), summaries, tovrin::test::TestWork())), "keep(2)[deeper(1)[y.html] x.html]");
 }
 
 TEST(BuildTree, FolderWithoutSummarisedLogsGivesNoNodes)
 {
     FixtureFolder fixture;
     fixture.WriteFile("a/b.html");
-    EXPECT_TRUE(BuildTree(fixture.Path(), {}).empty());
-    EXPECT_TRUE(BuildTree(fixture.MakeFolder("nothing"), {}).empty());
+    EXPECT_TRUE(BuildTree(fixture.Path(), {}, tovrin::test::TestWork()).empty());
+    EXPECT_TRUE(BuildTree(fixture.MakeFolder("nothing"), {}, tovrin::test::TestWork()).empty());
 }
 
 TEST(BuildTree, TotalFilesCountTheLogsBelow)
@@ -131,7 +132,7 @@ TEST(BuildTree, TotalFilesCountTheLogsBelow)
     const SummaryLookup summaries =
         WriteSummarised(fixture, {"a/x.html", "a/y.html", "a/b/z.html", "a/b/c/w.html", "top.html"});
 
-    const FileNodeList roots = BuildTree(fixture.Path(), summaries);
+    const FileNodeList roots = BuildTree(fixture.Path(), summaries, tovrin::test::TestWork());
 
     ASSERT_EQ(roots.size(), 2u);
     EXPECT_EQ(roots[0]->Name, "a");
@@ -146,7 +147,7 @@ TEST(BuildTree, PathsAreJoinedLikeTheScans)
     const SummaryLookup summaries{{folder + "sub/pc.html", FileSummary{}}};
     fixture.WriteFile("sub/pc.html");
 
-    const FileNodeList roots = BuildTree(folder, summaries);
+    const FileNodeList roots = BuildTree(folder, summaries, tovrin::test::TestWork());
 
     ASSERT_EQ(Shape(roots), "sub(1)[pc.html]");
     EXPECT_EQ(roots[0]->Children[0]->FullPath, folder + "sub/pc.html");
@@ -158,13 +159,13 @@ TEST(BuildTree, LinkBackToAnAncestorIsNotEntered)
     const SummaryLookup summaries = WriteSummarised(fixture, {"a/x.html"});
     fixture.MakeLink("a/up", "..");
 
-    EXPECT_EQ(Shape(BuildTree(fixture.Path(), summaries)), "a(1)[x.html]");
+    EXPECT_EQ(Shape(BuildTree(fixture.Path(), summaries, tovrin::test::TestWork())), "a(1)[x.html]");
 }
 
 TEST(BuildTree, MissingFolderThrows)
 {
     FixtureFolder fixture;
-    EXPECT_THROW(BuildTree(fixture.Path("removed-since-the-scan"), {}), std::filesystem::filesystem_error);
+    EXPECT_THROW(BuildTree(fixture.Path("removed-since-the-scan"), {}, tovrin::test::TestWork()), std::filesystem::filesystem_error);
 }
 
 TEST(BuildTree, DeniedFolderIsLeftOutWithItsBranch)
@@ -177,10 +178,10 @@ TEST(BuildTree, DeniedFolderIsLeftOutWithItsBranch)
 
     const auto report = tovrin::test::RunWithoutRoot(fixture.Path(), [&] {
         std::string failures;
-        if (const std::string shape = Shape(BuildTree(fixture.Path(), summaries));
+        if (const std::string shape = Shape(BuildTree(fixture.Path(), summaries, tovrin::test::TestWork()));
             shape != "site(2)[open(1)[c.html] d.html]")
             failures += "with a denied sub-folder: " + shape + "\n";
-        if (!BuildTree(fixture.Path("site/denied"), summaries).empty())
+        if (!BuildTree(fixture.Path("site/denied"), summaries, tovrin::test::TestWork()).empty())
             failures += "a denied chosen folder gives nodes\n";
         return failures;
     });

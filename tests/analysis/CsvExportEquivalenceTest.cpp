@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "TestWork.h"
 #include "CsvExportTestNodes.h"
 #include "FixtureFolder.h"
 #include "LogCorpusGenerator.h"
@@ -172,7 +173,7 @@ protected:
     static void ExpectSameText(const FileNodeList& nodes, const std::string& chosen)
     {
         const Culture culture = test::GermanCulture();
-        const std::string text(BuildCsvText(nodes, chosen, culture, [] { return kExportTime; }).View());
+        const std::string text(BuildCsvText(nodes, chosen, culture, [] { return kExportTime; }, tovrin::test::TestWork()).Value().View());
         const std::string expected = ReferenceCsvText(nodes, chosen, culture);
         ASSERT_GT(expected.size(), 10'000u);
         // Compared by hand: a failure should not print megabytes.

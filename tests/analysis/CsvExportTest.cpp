@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "TestWork.h"
 #include "CsvExportTestNodes.h"
 #include "FixtureFolder.h"
 #include "LogPage.h"
@@ -65,7 +66,7 @@ protected:
 
     std::string Export(const FileNodeList& nodes, const std::string& chosen) const
     {
-        return std::string(BuildCsvText(nodes, chosen, test::EnglishCulture(), FixedClock).View());
+        return std::string(BuildCsvText(nodes, chosen, test::EnglishCulture(), FixedClock, test::TestWork()).Value().View());
     }
     std::string Export(const FileNodeList& nodes) const { return Export(nodes, folder_.Path()); }
 
@@ -212,7 +213,7 @@ TEST_F(CsvExport, ExportTimeFollowsTheCultureAndIsTakenAfterReading)
         ++reads;
         return LocalDateTime{2025, 1, 31, 14, 5, 0};
     };
-    const std::string text(BuildCsvText({Log("a.html", "{}")}, folder_.Path(), test::GermanCulture(), clock).View());
+    const std::string text(BuildCsvText({Log("a.html", "{}")}, folder_.Path(), test::GermanCulture(), clock, test::TestWork()).Value().View());
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(text.substr(0, text.find("\r\n")), FirstLine("2025.01.31 14:05:00"));
 }

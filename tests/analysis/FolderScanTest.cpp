@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TestWork.h"
 #include "TestCultures.h"
 #include "analysis/FixtureFolder.h"
 #include "analysis/scan/internal/ListLogFiles.h"
@@ -20,7 +21,6 @@ namespace {
 using tovrin::FileNodeList;
 using tovrin::ListLogFiles;
 using tovrin::LoadAndScanDirectory;
-using tovrin::ScanError;
 using tovrin::test::FixtureFolder;
 using Paths = std::vector<std::string>;
 
@@ -28,7 +28,7 @@ using Paths = std::vector<std::string>;
 Paths Listed(const FixtureFolder& fixture, const std::string& folder)
 {
     Paths relative;
-    for (const std::string& path : ListLogFiles(folder)) {
+    for (const std::string& path : ListLogFiles(folder, tovrin::test::TestWork())) {
         EXPECT_TRUE(path.starts_with(fixture.Path() + "/")) << path;
         relative.push_back(path.substr(fixture.Path().size() + 1));
     }
@@ -117,10 +117,10 @@ TEST(ListLogFiles, PathsBeginWithTheFolderExactlyAsGiven)
     fixture.WriteFile("logs/sub/a.html");
     const std::string logs = fixture.Path("logs");
 
-    EXPECT_EQ(ListLogFiles(logs), Paths{logs + "/sub/a.html"});
-    EXPECT_EQ(ListLogFiles(logs + "/"), Paths{logs + "/sub/a.html"});
-    EXPECT_EQ(ListLogFiles(fixture.Path() + "/./logs"), Paths{fixture.Path() + "/./logs/sub/a.html"});
-    EXPECT_EQ(ListLogFiles(logs + "//"), Paths{logs + "//sub/a.html"});
+    EXPECT_EQ(ListLogFiles(logs, tovrin::test::TestWork()), Paths{logs + "/sub/a.html"});
+    EXPECT_EQ(ListLogFiles(logs + "/", tovrin::test::TestWork()), Paths{logs + "/sub/a.html"});
+    EXPECT_EQ(ListLogFiles(fixture.Path() + "/./logs", tovrin::test::TestWork()), Paths{fixture.Path() + "/./logs/sub/a.html"});
+    EXPECT_EQ(ListLogFiles(logs + "//", tovrin::test::TestWork()), Paths{logs + "//sub/a.html"});
 }
 
 TEST(ListLogFiles, FolderWithoutLogsGivesNone)
@@ -128,15 +128,15 @@ TEST(ListLogFiles, FolderWithoutLogsGivesNone)
     FixtureFolder fixture;
     fixture.MakeFolder("a/b");
     fixture.WriteFile("a/readme.txt");
-    EXPECT_EQ(ListLogFiles(fixture.Path()), Paths{});
+    EXPECT_EQ(ListLogFiles(fixture.Path(), tovrin::test::TestWork()), Paths{});
 }
 
 TEST(ListLogFiles, MissingOrNonFolderChosenFolderThrows)
 {
     FixtureFolder fixture;
     const std::string file = fixture.WriteFile("file.html");
-    EXPECT_THROW(ListLogFiles(fixture.Path("missing")), std::filesystem::filesystem_error);
-    EXPECT_THROW(ListLogFiles(file), std::filesystem::filesystem_error);
+    EXPECT_THROW(ListLogFiles(fixture.Path("missing"), tovrin::test::TestWork()), std::filesystem::filesystem_error);
+    EXPECT_THROW(ListLogFiles(file, tovrin::test::TestWork()), std::filesystem::filesystem_error);
 }
 
 // A summary of what a listing gave, or of the error it threw, for checks in another process.
@@ -182,10 +182,10 @@ TEST(LoadAndScanDirectory, TreeHoldsTheReadableLogs)
     fixture.WriteFile("broken-only/bad.html", tovrin::test::LogPage("{"));
     fixture.WriteFile("site/pc1.txt", tovrin::test::SummaryLogPage("Acer", "3", "Windows 10", "22H2"));
 
-    const tovrin::ScanResult result = LoadAndScanDirectory(fixture.Path(), tovrin::test::EnglishCulture());
+    const tovrin::Result<FileNodeList> result = LoadAndScanDirectory(fixture.Path(), tovrin::test::EnglishCulture(), tovrin::test::TestWork());
 
-    ASSERT_TRUE(std::holds_alternative<FileNodeList>(result)) << std::get<ScanError>(result).Message;
-    const FileNodeList& roots = std::get<FileNodeList>(result);
+    ASSERT_TRUE(result.Ok()) << result.Error().Message;
+    const FileNodeList& roots = result.Value();
     ASSERT_EQ(roots.size(), 1u);
     EXPECT_EQ(roots[0]->Name, "site");
     EXPECT_EQ(roots[0]->TotalFiles, 2);
@@ -209,9 +209,9 @@ TEST(LoadAndScanDirectory, FolderWithoutLogsGivesAnEmptyTree)
 {
     FixtureFolder fixture;
     fixture.WriteFile("a/readme.txt");
-    const tovrin::ScanResult result = LoadAndScanDirectory(fixture.Path(), tovrin::test::EnglishCulture());
-    ASSERT_TRUE(std::holds_alternative<FileNodeList>(result));
-    EXPECT_TRUE(std::get<FileNodeList>(result).empty());
+    const tovrin::Result<FileNodeList> result = LoadAndScanDirectory(fixture.Path(), tovrin::test::EnglishCulture(), tovrin::test::TestWork());
+    ASSERT_TRUE(result.Ok());
+    EXPECT_TRUE(result.Value().empty());
 }
 
 TEST(LoadAndScanDirectory, MissingOrNonFolderChoiceFailsWithAMessage)
@@ -220,13 +220,13 @@ TEST(LoadAndScanDirectory, MissingOrNonFolderChoiceFailsWithAMessage)
     const std::string missing = fixture.Path("gone");
     const std::string file = fixture.WriteFile("file.html", tovrin::test::LogPage("null"));
 
-    const tovrin::ScanResult gone = LoadAndScanDirectory(missing, tovrin::test::EnglishCulture());
-    ASSERT_TRUE(std::holds_alternative<ScanError>(gone));
-    EXPECT_EQ(std::get<ScanError>(gone).Message, "The folder \"" + missing + "\" does not exist.");
+    const tovrin::Result<FileNodeList> gone = LoadAndScanDirectory(missing, tovrin::test::EnglishCulture(), tovrin::test::TestWork());
+    ASSERT_FALSE(gone.Ok());
+    EXPECT_EQ(gone.Error().Message, "The folder \"" + missing + "\" does not exist.");
 
-    const tovrin::ScanResult notFolder = LoadAndScanDirectory(file, tovrin::test::EnglishCulture());
-    ASSERT_TRUE(std::holds_alternative<ScanError>(notFolder));
-    EXPECT_EQ(std::get<ScanError>(notFolder).Message, "\"" + file + "\" is not a folder.");
+    const tovrin::Result<FileNodeList> notFolder = LoadAndScanDirectory(file, tovrin::test::EnglishCulture(), tovrin::test::TestWork());
+    ASSERT_FALSE(notFolder.Ok());
+    EXPECT_EQ(notFolder.Error().Message, "\"" + file + "\" is not a folder.");
 }
 
 TEST(LoadAndScanDirectory, UnreadableLogsAndDeniedFoldersAreLeftOut)
@@ -241,13 +241,13 @@ TEST(LoadAndScanDirectory, UnreadableLogsAndDeniedFoldersAreLeftOut)
     const auto report = tovrin::test::RunWithoutRoot(fixture.Path(), [&] {
         std::string failures;
         const auto culture = tovrin::test::EnglishCulture();
-        const tovrin::ScanResult whole = LoadAndScanDirectory(fixture.Path(), culture);
-        const FileNodeList* roots = std::get_if<FileNodeList>(&whole);
+        const tovrin::Result<FileNodeList> whole = LoadAndScanDirectory(fixture.Path(), culture, tovrin::test::TestWork());
+        const FileNodeList* roots = whole.Ok() ? &whole.Value() : nullptr;
         if (roots == nullptr || roots->size() != 1 || (*roots)[0]->Name != "open"
             || tovrin::CountFilesRecursive(*roots) != 1 || (*roots)[0]->Children[0]->Name != "a.html")
             failures += "the scan with a denied folder and an unreadable log is wrong\n";
-        const tovrin::ScanResult denied = LoadAndScanDirectory(fixture.Path("denied"), culture);
-        const FileNodeList* none = std::get_if<FileNodeList>(&denied);
+        const tovrin::Result<FileNodeList> denied = LoadAndScanDirectory(fixture.Path("denied"), culture, tovrin::test::TestWork());
+        const FileNodeList* none = denied.Ok() ? &denied.Value() : nullptr;
         if (none == nullptr || !none->empty())
             failures += "a denied chosen folder does not give an empty tree\n";
         return failures;
@@ -268,14 +268,14 @@ TEST(LoadAndScanDirectory, ScansRunningTogetherShareNothing)
     }
     const auto culture = tovrin::test::EnglishCulture();
 
-    auto first = std::async(std::launch::async, [&] { return LoadAndScanDirectory(fixture.Path(), culture); });
-    auto second = std::async(std::launch::async, [&] { return LoadAndScanDirectory(fixture.Path(), culture); });
-    const tovrin::ScanResult a = first.get();
-    const tovrin::ScanResult b = second.get();
+    auto first = std::async(std::launch::async, [&] { return LoadAndScanDirectory(fixture.Path(), culture, tovrin::test::TestWork()); });
+    auto second = std::async(std::launch::async, [&] { return LoadAndScanDirectory(fixture.Path(), culture, tovrin::test::TestWork()); });
+    const tovrin::Result<FileNodeList> a = first.get();
+    const tovrin::Result<FileNodeList> b = second.get();
 
-    ASSERT_TRUE(std::holds_alternative<FileNodeList>(a) && std::holds_alternative<FileNodeList>(b));
-    const FileNodeList& treeA = std::get<FileNodeList>(a);
-    const FileNodeList& treeB = std::get<FileNodeList>(b);
+    ASSERT_TRUE(a.Ok() && b.Ok());
+    const FileNodeList& treeA = a.Value();
+    const FileNodeList& treeB = b.Value();
     EXPECT_EQ(tovrin::CountFilesRecursive(treeA), 20);
     EXPECT_EQ(tovrin::CountFilesRecursive(treeB), 20);
     ASSERT_EQ(treeA.size(), treeB.size());

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "TestWork.h"
 #include "LogCorpusGenerator.h"
 #include "TestCultures.h"
 #include "analysis/FixtureFolder.h"
@@ -100,11 +101,11 @@ TEST(ScanCorpus, TreeHoldsExactlyTheReadableLogsWithTheirValues)
     }
     ASSERT_EQ(kindsSeen.size(), 1 + tovrin::corpus::OddLogKinds().size()) << "the corpus lacks some kinds";
 
-    const tovrin::ScanResult result = tovrin::LoadAndScanDirectory(fixture.Path(), culture);
-    ASSERT_TRUE(std::holds_alternative<FileNodeList>(result)) << std::get<tovrin::ScanError>(result).Message;
+    const tovrin::Result<FileNodeList> result = tovrin::LoadAndScanDirectory(fixture.Path(), culture, tovrin::test::TestWork());
+    ASSERT_TRUE(result.Ok()) << result.Error().Message;
     std::map<std::string, const FileNode*> files;
     int misordered = 0;
-    CollectFileNodes(std::get<FileNodeList>(result), files, misordered);
+    CollectFileNodes(result.Value(), files, misordered);
 
     EXPECT_EQ(misordered, 0) << "a folder node after a file node";
     std::map<std::string, Values> found;

@@ -33,7 +33,7 @@ TEST(WriteCsvFile, WritesByteOrderMarkThenTheTextAsIs)
         ((large += '"') += std::to_string(i)) += "\",\"Größe\r\nネジ\"\r\n";
     for (const std::string& text : {std::string("\"a\",\"b\"\r\n\"1\",\r\n"), large, std::string()}) {
         const std::string path = folder.Path("export.csv");
-        EXPECT_EQ(WriteCsvFile(path, text), std::nullopt);
+        EXPECT_TRUE(WriteCsvFile(path, text).Ok());
         EXPECT_EQ(ReadBytes(path), kBom + text);
     }
 }
@@ -42,7 +42,7 @@ TEST(WriteCsvFile, LeavesNothingOfALongerFileItReplaces)
 {
     const tovrin::test::FixtureFolder folder;
     const std::string path = folder.WriteFile("export.csv", std::string(10'000, 'x'));
-    EXPECT_EQ(WriteCsvFile(path, "\"new\"\r\n"), std::nullopt);
+    EXPECT_TRUE(WriteCsvFile(path, "\"new\"\r\n").Ok());
     EXPECT_EQ(ReadBytes(path), kBom + "\"new\"\r\n");
 }
 
@@ -51,10 +51,11 @@ TEST(WriteCsvFile, ReportsAFileItCannotOpen)
     const tovrin::test::FixtureFolder folder;
     folder.MakeFolder("a-folder");
     for (const std::string& path : {folder.Path("missing/export.csv"), folder.Path("a-folder")}) {
-        const std::optional<std::string> error = WriteCsvFile(path, "x");
-        ASSERT_TRUE(error.has_value()) << path;
-        EXPECT_NE(error->find("Could not open"), std::string::npos) << *error;
-        EXPECT_NE(error->find(path), std::string::npos) << *error;
+        const tovrin::Result<tovrin::Done> written = WriteCsvFile(path, "x");
+        ASSERT_FALSE(written.Ok()) << path;
+        const std::string& error = written.Error().Message;
+        EXPECT_NE(error.find("Could not open"), std::string::npos) << error;
+        EXPECT_NE(error.find(path), std::string::npos) << error;
     }
 }
 
@@ -63,9 +64,9 @@ TEST(WriteCsvFile, ReportsAFailedWrite)
     // /dev/full accepts the open and fails every write with "no space left".
     if (::access("/dev/full", W_OK) != 0)
         GTEST_SKIP() << "no /dev/full";
-    const std::optional<std::string> error = WriteCsvFile("/dev/full", "x");
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("Could not write"), std::string::npos) << *error;
+    const tovrin::Result<tovrin::Done> written = WriteCsvFile("/dev/full", "x");
+    ASSERT_FALSE(written.Ok());
+    EXPECT_NE(written.Error().Message.find("Could not write"), std::string::npos) << written.Error().Message;
 }
 
 TEST(WriteCsvFile, DoesNotTouchAFileAnotherExportIsWriting)
@@ -75,9 +76,9 @@ TEST(WriteCsvFile, DoesNotTouchAFileAnotherExportIsWriting)
     const int other = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     ASSERT_GE(other, 0);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
-    EXPECT_TRUE(WriteCsvFile(path, "x").has_value());
+    EXPECT_FALSE(WriteCsvFile(path, "x").Ok());
     EXPECT_EQ(ReadBytes(path), "being written");
     ::close(other);
-    EXPECT_EQ(WriteCsvFile(path, "x"), std::nullopt);
+    EXPECT_TRUE(WriteCsvFile(path, "x").Ok());
     EXPECT_EQ(ReadBytes(path), kBom + "x");
 }

@@ -11,6 +11,7 @@
 
 #include "FakePlatform.h"
 #include "MainWindow.h"
+#include "background/BackgroundWork.h"
 #include "PiePoints.h"
 #include "analysis/FixtureFolder.h"
 #include "analysis/LogPage.h"
@@ -34,7 +35,7 @@ void RunAtOnce(std::function<void()> work, std::function<void()> done)
 struct HeldWork {
     std::vector<std::pair<std::function<void()>, std::function<void()>>> jobs;
 
-    MainWindow::BackgroundRunner Runner()
+    BackgroundWork::Runner Runner()
     {
         return [this](std::function<void()> work, std::function<void()> done) { jobs.emplace_back(work, done); };
     }
@@ -87,7 +88,7 @@ private:
         shell_ = std::make_shared<FakeShell>();
         clipboard_ = std::make_shared<FakeClipboard>();
         window->SetPlatformForTesting({dialogs_, shell_, clipboard_});
-        window->SetBackgroundRunnerForTesting(RunAtOnce);
+        window->Background().SetRunnerForTesting(RunAtOnce);
         window->SetCultureForTesting(tovrin::Culture{});
         window->resize(1200, 700);
         window->show();
@@ -162,7 +163,7 @@ private slots:
     {
         auto window = ScannedWindow();
         HeldWork held;
-        window->SetBackgroundRunnerForTesting(held.Runner());
+        window->Background().SetRunnerForTesting(held.Runner());
         window->OnPieChartPointerDown(QStringLiteral("Manufacturer"), QStringLiteral("Dell"));
         window->OnPieChartPointerDown(QStringLiteral("Manufacturer"), QStringLiteral("HP"));
         QCOMPARE(held.jobs.size(), std::size_t(2));
@@ -180,7 +181,7 @@ private slots:
         FixtureFolder other;
         other.WriteFile("only.html", SummaryLogPage("Acer", "10", "Windows 11", "10.0.26100"));
         HeldWork held;
-        window->SetBackgroundRunnerForTesting(held.Runner());
+        window->Background().SetRunnerForTesting(held.Runner());
         dialogs_->folderAnswers = {QString::fromStdString(folder_->Path()), QString::fromStdString(other.Path())};
         window->OnSelectFolderClick();
         window->OnSelectFolderClick();

@@ -33,28 +33,30 @@ std::string FirstLine(const LocalDateTime& exportTime, const Culture& culture)
 }
 
 // Every log, read in parallel, each into its own record (in the files' order).
-std::vector<ExportedLog> ReadLogs(const std::vector<FileNodePtr>& files, const ExportReadWorker::Context& context)
+std::vector<ExportedLog> ReadLogs(const std::vector<FileNodePtr>& files, const ExportReadWorker::Context& context,
+                                  const WorkContext& work)
 {
     std::vector<ExportedLog> logs(files.size());
-    ParallelFor<ExportReadWorker>(files.size(), [&](std::size_t i, ExportReadWorker& worker) {
+    ParallelFor<ExportReadWorker>(work, files.size(), [&](std::size_t i, ExportReadWorker& worker) {
+        work.FileStarted(*files[i]->FullPath);
         worker.Read(*files[i]->FullPath, context, logs[i]);
     });
     return logs;
 }
 
-}  // namespace
-
-CsvText BuildCsvText(const FileNodeList& shownNodes, const std::string& chosenFolder, const Culture& culture,
-                         const std::function<LocalDateTime()>& clock)
+Result<CsvText> BuildText(const FileNodeList& shownNodes, const std::string& chosenFolder, const Culture& culture,
+                          const std::function<LocalDateTime()>& clock, const WorkContext& work)
 {
     std::vector<FileNodePtr> files;
     CollectExportFiles(shownNodes, files);
     if (files.empty())
-        return {};
+        return CsvText();
 
     const ExportPaths paths(chosenFolder);
     PropertyNameTables tables;
-    std::vector<ExportedLog> logs = ReadLogs(files, {paths, culture, tables});
+    std::vector<ExportedLog> logs = ReadLogs(files, {paths, culture, tables}, work);
+    if (work.StopRequested())
+        return Failure::Stopped();
     std::string head = FirstLine(clock(), culture);
 
     CsvHeader header(tables);
@@ -70,14 +72,28 @@ CsvText BuildCsvText(const FileNodeList& shownNodes, const std::string& chosenFo
         offsets[i + 1] = offsets[i] + (logs[i].HasRow() ? rows.RowLength(logs[i]) : 0);
     CsvText text(offsets.back());
     std::memcpy(text.Data(), head.data(), head.size());
-    ParallelFor<CsvRowWriter::Scratch>(logs.size(), [&](std::size_t i, CsvRowWriter::Scratch& scratch) {
+    ParallelFor<CsvRowWriter::Scratch>(work, logs.size(), [&](std::size_t i, CsvRowWriter::Scratch& scratch) {
         if (logs[i].HasRow()) {
             [[maybe_unused]] const char* end = rows.WriteRow(text.Data() + offsets[i], logs[i], scratch);
             assert(end == text.Data() + offsets[i + 1]);
         }
         logs[i].Release();  // the row is in the text now
     });
+    if (work.StopRequested())
+        return Failure::Stopped();
     return text;
+}
+
+}  // namespace
+
+Result<CsvText> BuildCsvText(const FileNodeList& shownNodes, const std::string& chosenFolder, const Culture& culture,
+                             const std::function<LocalDateTime()>& clock, const WorkContext& work) noexcept
+{
+    try {
+        return BuildText(shownNodes, chosenFolder, culture, clock, work);
+    } catch (...) {
+        return Failure::FromCurrentException();
+    }
 }
 
 }  // namespace tovrin

@@ -7,6 +7,8 @@
 
 #include "analysis/tree/FileNode.h"
 #include "analysis/export/LocalDateTime.h"
+#include "analysis/work/Result.h"
+#include "analysis/work/WorkContext.h"
 #include "logreading/Culture.h"
 
 namespace tovrin {
@@ -24,9 +26,9 @@ namespace tovrin {
 // Every log is read again from its file (nothing of the scan is reused). The logs are read and
 // parsed in parallel and merged in tree order, which gives the same text as reading them one after
 // another. A log's own failure leaves it without a row, keeping the names it met before; the
-// export goes on. Throws only on failures outside a single log (memory for the text itself, no
-// threads).
-CsvText BuildCsvText(const FileNodeList& shownNodes, const std::string& chosenFolder, const Culture& culture,
-                         const std::function<LocalDateTime()>& clock);
+// export goes on. Fails only as a whole (memory for the text itself) or when the job is stopped,
+// which it checks between logs; throws nothing.
+Result<CsvText> BuildCsvText(const FileNodeList& shownNodes, const std::string& chosenFolder, const Culture& culture,
+                             const std::function<LocalDateTime()>& clock, const WorkContext& work) noexcept;
 
 }  // namespace tovrin

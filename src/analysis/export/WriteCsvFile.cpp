@@ -15,9 +15,9 @@ namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-std::string Failure(std::string_view what, const std::filesystem::path& path, int error)
+Failure WriteFailure(std::string_view what, const std::filesystem::path& path, int error)
 {
-    return std::string(what) + " \"" + path.string() + "\": " + std::generic_category().message(error);
+    return Failure::Error(std::string(what) + " \"" + path.string() + "\": " + std::generic_category().message(error));
 }
 
 // Writes every piece, going on after partial writes and interrupted calls. 0 or the error number.
@@ -54,44 +54,44 @@ int Empty(int fd)
     return 0;
 }
 
-std::optional<std::string> Write(const std::filesystem::path& path, std::string_view text)
+Result<Done> Write(const std::filesystem::path& path, std::string_view text)
 {
     // Not O_TRUNC: the file is emptied only once this writer holds the lock.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0)
-        return Failure("Could not open", path, errno);
+        return WriteFailure("Could not open", path, errno);
     // Other errors (a file system without locks) leave the file unlocked: the lock only guards
     // against a second export of ours.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(fd);
-        return "Could not open \"" + path.string() + "\": another export is writing it";
+        return Failure::Error("Could not open \"" + path.string() + "\": another export is writing it");
     }
     if (const int error = Empty(fd); error != 0) {
         ::close(fd);
-        return Failure("Could not empty", path, error);
+        return WriteFailure("Could not empty", path, error);
     }
     iovec pieces[] = {{const_cast<char*>(kByteOrderMark), 3},
                       {const_cast<char*>(text.data()), text.size()}};
     if (const int error = WriteAll(fd, pieces, 2); error != 0) {
         ::close(fd);
-        return Failure("Could not write", path, error);
+        return WriteFailure("Could not write", path, error);
     }
     // Some file systems report a failed write only here (network shares, a full disk). On Linux the
     // descriptor is gone even after EINTR, so it is never closed twice.
     if (::close(fd) != 0)
-        return Failure("Could not close", path, errno);
-    return std::nullopt;
+        return WriteFailure("Could not close", path, errno);
+    return Done{};
 }
 
 }  // namespace
 
-std::optional<std::string> WriteCsvFile(const std::filesystem::path& path, std::string_view text) noexcept
+Result<Done> WriteCsvFile(const std::filesystem::path& path, std::string_view text) noexcept
 {
     try {
         return Write(path, text);
     } catch (...) {
         // Only a message could not be made; this one needs no memory of its own.
-        return std::optional<std::string>("out of memory");
+        return Failure::Error("out of memory");
     }
 }
 

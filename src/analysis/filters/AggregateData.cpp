@@ -73,10 +73,12 @@ void MergeCounts(CategoryCounts& total, const LogCounts& log)
         total[chart].Add(value);
 }
 
-std::vector<LogCounts> CountLogFiles(std::span<const std::string_view> files, const Culture& culture)
+std::vector<LogCounts> CountLogFiles(std::span<const std::string_view> files, const Culture& culture,
+                                     const WorkContext& work)
 {
     std::vector<LogCounts> perFile(files.size());
-    ParallelFor<LogReaders>(files.size(), [&](std::size_t i, LogReaders& readers) {
+    ParallelFor<LogReaders>(work, files.size(), [&](std::size_t i, LogReaders& readers) {
+        work.FileStarted(files[i]);
         try {
             if (const std::optional<std::string_view> text = readers.File.Read(std::filesystem::path(files[i])))
                 perFile[i] = CountLogText(*text, readers.Data, culture);
@@ -87,11 +89,11 @@ std::vector<LogCounts> CountLogFiles(std::span<const std::string_view> files, co
     return perFile;
 }
 
-CategoryCounts AggregateData(const std::vector<std::string>& files, const Culture& culture)
+CategoryCounts AggregateData(const std::vector<std::string>& files, const Culture& culture, const WorkContext& work)
 {
     const std::vector<std::string_view> paths(files.begin(), files.end());
     CategoryCounts total;
-    for (const LogCounts& log : CountLogFiles(paths, culture))
+    for (const LogCounts& log : CountLogFiles(paths, culture, work))
         MergeCounts(total, log);
     return total;
 }

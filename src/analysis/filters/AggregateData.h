@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/filters/CountMap.h"
+#include "analysis/work/WorkContext.h"
 #include "logreading/Culture.h"
 #include "logreading/LogDataReader.h"
 
@@ -28,13 +29,15 @@ struct LogCounts {
 LogCounts CountLogText(std::string_view text, LogDataReader& reader, const Culture& culture);
 LogCounts CountLogText(std::string_view text, const Culture& culture);
 
-// The counts of each log file, read in parallel; a file that cannot be read counts nothing.
-std::vector<LogCounts> CountLogFiles(std::span<const std::string_view> files, const Culture& culture);
+// The counts of each log file, read in parallel; a file that cannot be read counts nothing. A
+// stopped job reads no further file.
+std::vector<LogCounts> CountLogFiles(std::span<const std::string_view> files, const Culture& culture,
+                                     const WorkContext& work);
 
 // The four category counts over the log files, in the order given: the same as counting the files
 // one after another, but the files are read in parallel and their counts merged in order. A file
 // that cannot be read counts nothing.
-CategoryCounts AggregateData(const std::vector<std::string>& files, const Culture& culture);
+CategoryCounts AggregateData(const std::vector<std::string>& files, const Culture& culture, const WorkContext& work);
 
 // Adds one log's counts to a running total, keeping the first-seen order of the values.
 void MergeCounts(CategoryCounts& total, const LogCounts& log);

@@ -9,6 +9,16 @@
 
 namespace tovrin {
 
+FilterPairs FiltersWithout(const FilterPairs& filters, std::string_view key)
+{
+    FilterPairs rest;
+    for (const auto& pair : filters) {
+        if (pair.first != key)
+            rest.push_back(pair);
+    }
+    return rest;
+}
+
 namespace {
 
 // The logs of the four charts' lists, each named once, and each list as indices into them. A log's
@@ -35,23 +45,11 @@ FilesToRead CollectFilesToRead(const FilterPairs& filters, const std::shared_ptr
     return files;
 }
 
-}  // namespace
-
-FilterPairs FiltersWithout(const FilterPairs& filters, std::string_view key)
-{
-    FilterPairs rest;
-    for (const auto& pair : filters) {
-        if (pair.first != key)
-            rest.push_back(pair);
-    }
-    return rest;
-}
-
-CategoryCounts ComputeRefreshCounts(const FilterPairs& filters, std::shared_ptr<const FileNodeList> rootNodes,
-                                    const Culture& culture)
+CategoryCounts CountCharts(const FilterPairs& filters, const std::shared_ptr<const FileNodeList>& rootNodes,
+                           const Culture& culture, const WorkContext& work)
 {
     const FilesToRead files = CollectFilesToRead(filters, rootNodes);
-    const std::vector<LogCounts> perFile = CountLogFiles(files.paths, culture);
+    const std::vector<LogCounts> perFile = CountLogFiles(files.paths, culture, work);
     CategoryCounts counts;
     for (std::size_t chart = 0; chart < counts.size(); ++chart) {
         for (const std::size_t file : files.lists[chart]) {
@@ -62,6 +60,21 @@ CategoryCounts ComputeRefreshCounts(const FilterPairs& filters, std::shared_ptr<
         }
     }
     return counts;
+}
+
+}  // namespace
+
+Result<CategoryCounts> ComputeRefreshCounts(const FilterPairs& filters, std::shared_ptr<const FileNodeList> rootNodes,
+                                            const Culture& culture, const WorkContext& work) noexcept
+{
+    try {
+        CategoryCounts counts = CountCharts(filters, rootNodes, culture, work);
+        if (work.StopRequested())
+            return Failure::Stopped();
+        return counts;
+    } catch (...) {
+        return Failure::FromCurrentException();
+    }
 }
 
 }  // namespace tovrin

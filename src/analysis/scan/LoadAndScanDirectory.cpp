@@ -4,7 +4,6 @@
 #include <new>
 
 #include "analysis/scan/BuildTree.h"
-#include "analysis/scan/internal/FolderListing.h"
 #include "analysis/scan/internal/ListLogFiles.h"
 #include "analysis/scan/internal/ParseLogFiles.h"
 
@@ -27,19 +26,33 @@ std::string DescribeListingFailure(const std::string& folder, const std::filesys
     return "The folder " + Quoted(path) + " could not be read: " + failure.code().message() + ".";
 }
 
+Result<FileNodeList> Scan(const std::string& folder, const Culture& culture, const WorkContext& work)
+{
+    std::vector<std::string> files = ListLogFiles(folder, work);
+    if (work.StopRequested())
+        return Failure::Stopped();
+    const SummaryLookup summaries = ParseLogFiles(std::move(files), culture, work);
+    if (work.StopRequested())
+        return Failure::Stopped();
+    FileNodeList tree = BuildTree(folder, summaries, work);
+    if (work.StopRequested())
+        return Failure::Stopped();
+    return tree;
+}
+
 }  // namespace
 
-ScanResult LoadAndScanDirectory(const std::string& folder, const Culture& culture) noexcept
+Result<FileNodeList> LoadAndScanDirectory(const std::string& folder, const Culture& culture,
+                                          const WorkContext& work) noexcept
 {
     try {
-        SummaryLookup summaries = ParseLogFiles(ListLogFiles(folder), culture);
-        return BuildTree(folder, summaries);
+        return Scan(folder, culture, work);
     } catch (const std::filesystem::filesystem_error& failure) {
-        return ScanError{DescribeListingFailure(folder, failure)};
+        return Failure::Error(DescribeListingFailure(folder, failure));
     } catch (const std::bad_alloc&) {
-        return ScanError{"There is not enough memory to scan the folder " + Quoted(folder) + "."};
+        return Failure::Error("There is not enough memory to scan the folder " + Quoted(folder) + ".");
     } catch (const std::exception& failure) {
-        return ScanError{"The folder " + Quoted(folder) + " could not be scanned: " + failure.what()};
+        return Failure::Error("The folder " + Quoted(folder) + " could not be scanned: " + failure.what());
     }
 }
 

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 #include "analysis/tree/TreeFilter.h"
 
@@ -38,35 +37,63 @@ bool IsUnreachableEntry(int error)
     return error == ENOENT || error == ENOTDIR || error == ELOOP || error == EACCES || error == EPERM;
 }
 
-// What a link (or an entry of a file system that does not tell types while listing) leads to.
-std::optional<FolderEntry::Kind> KindOfTarget(int folderFd, const char* name, std::error_code& error)
+FolderIdentity IdentityOf(const struct stat& status)
+{
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+// What a link leads to, filled into the entry; false when the walks leave it out (a broken link, a
+// link to a FIFO, socket or device).
+bool DescribeTarget(int folderFd, const char* name, FolderEntry& entry, std::error_code& error)
 {
     struct stat target {};
     if (::fstatat(folderFd, name, &target, 0) != 0) {
         if (!IsUnreachableEntry(errno))
             error = LastError();
-        return std::nullopt;
+        return false;
     }
-    if (S_ISDIR(target.st_mode))
-        return FolderEntry::Kind::Folder;
-    if (S_ISREG(target.st_mode))
-        return FolderEntry::Kind::LogFile;
-    return std::nullopt;
+    entry.IsLink = true;
+    if (S_ISDIR(target.st_mode)) {
+        entry.Type = FolderEntry::Kind::Folder;
+        entry.Target = IdentityOf(target);
+        return true;
+    }
+    entry.Type = FolderEntry::Kind::LogFile;
+    return S_ISREG(target.st_mode);
 }
 
-// The entry's kind, or nothing when the walks leave it out (FIFOs, sockets, devices).
-std::optional<FolderEntry::Kind> KindOf(int folderFd, const dirent& entry, std::error_code& error)
+// An entry of a file system that does not tell types while listing: looked at without following
+// it first, so that a link is known as one.
+bool DescribeUnknown(int folderFd, const char* name, FolderEntry& entry, std::error_code& error)
 {
-    switch (entry.d_type) {
+    struct stat status {};
+    if (::fstatat(folderFd, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (!IsUnreachableEntry(errno))
+            error = LastError();
+        return false;
+    }
+    if (S_ISLNK(status.st_mode))
+        return DescribeTarget(folderFd, name, entry, error);
+    entry.Type = S_ISDIR(status.st_mode) ? FolderEntry::Kind::Folder : FolderEntry::Kind::LogFile;
+    return S_ISDIR(status.st_mode) || S_ISREG(status.st_mode);
+}
+
+// The entry's kind filled in; false when the walks leave it out (FIFOs, sockets, devices).
+bool Describe(int folderFd, const dirent& dirEntry, FolderEntry& entry, std::error_code& error)
+{
+    switch (dirEntry.d_type) {
     case DT_DIR:
-        return FolderEntry::Kind::Folder;
+        entry.Type = FolderEntry::Kind::Folder;
+        return true;
     case DT_REG:
-        return FolderEntry::Kind::LogFile;
+        entry.Type = FolderEntry::Kind::LogFile;
+        return true;
     case DT_LNK:
+        return DescribeTarget(folderFd, dirEntry.d_name, entry, error);
     case DT_UNKNOWN:
-        return KindOfTarget(folderFd, entry.d_name, error);
+        return DescribeUnknown(folderFd, dirEntry.d_name, entry, error);
     default:
-        return std::nullopt;
+        return false;
     }
 }
 
@@ -85,12 +112,14 @@ void ReadEntries(DIR* folder, FolderListing& listing)
         const std::string_view name = entry->d_name;
         if (IsHidden(name))
             continue;
-        const std::optional<FolderEntry::Kind> kind = KindOf(folderFd, *entry, listing.Error);
+        FolderEntry listed{};
+        const bool kept = Describe(folderFd, *entry, listed, listing.Error);
         if (listing.Error)
             return;
-        if (!kind || (*kind == FolderEntry::Kind::LogFile && !HasHtmlExtension(name)))
+        if (!kept || (listed.Type == FolderEntry::Kind::LogFile && !HasHtmlExtension(name)))
             continue;
-        listing.Entries.push_back({std::string(name), *kind});
+        listed.Name = name;
+        listing.Entries.push_back(std::move(listed));
     }
 }
 
@@ -109,7 +138,7 @@ FolderListing ListFolder(const std::string& path)
         listing.Error = LastError();
         return listing;
     }
-    listing.Identity = {static_cast<std::uint64_t>(identity.st_dev), static_cast<std::uint64_t>(identity.st_ino)};
+    listing.Identity = IdentityOf(identity);
     ReadEntries(folder.get(), listing);
     return listing;
 }

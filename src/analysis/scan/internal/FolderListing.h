@@ -23,6 +23,10 @@ struct FolderEntry {
 
     std::string Name;
     Kind Type;
+    // A link to a folder: the walks decide whether to enter it by where it leads.
+    bool IsLink = false;
+    // For a link to a folder, the folder it leads to.
+    FolderIdentity Target;
 };
 
 // One folder's entries as the scan and the tree walk see them.
@@ -52,7 +56,7 @@ bool IsMissing(const std::error_code& error);
 // then the name. The scan's keys and the tree's paths are made the same way, so they compare as text.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
-// Whether a folder is one of the walk's ancestors (a link back to it would never end).
+// Whether a folder is one of the walk's ancestors (a way back to it would never end).
 bool IsAncestor(const std::vector<FolderIdentity>& ancestors, const FolderIdentity& folder);
 
 }  // namespace tovrin

@@ -26,11 +26,12 @@ std::optional<FileSummary> ParseLogFile(const std::string& path, LogReaders& rea
 
 }  // namespace
 
-SummaryLookup ParseLogFiles(std::vector<std::string> paths, const Culture& culture)
+SummaryLookup ParseLogFiles(std::vector<std::string> paths, const Culture& culture, const WorkContext& work)
 {
     // One slot per file: the workers write distinct slots and need no lock.
     std::vector<std::optional<FileSummary>> summaries(paths.size());
-    ParallelFor<LogReaders>(paths.size(), [&](std::size_t index, LogReaders& readers) {
+    ParallelFor<LogReaders>(work, paths.size(), [&](std::size_t index, LogReaders& readers) {
+        work.FileStarted(paths[index]);
         summaries[index] = ParseLogFile(paths[index], readers, culture);
     });
     SummaryLookup lookup;
