@@ -96,7 +96,7 @@ void BackgroundWork::End(std::uint64_t number)
 
 tovrin::WorkContext BackgroundWork::ContextFor(const Job& job) const
 {
-    return {*pool_, job.stop, fileHook_};
+    return {*pool_, job.stop, beforeEach_};
 }
 
 void BackgroundWork::StartScan(std::string folder, tovrin::Culture culture, Delivery<tovrin::FileNodeList> done)

@@ -63,8 +63,9 @@ public:
 
     void SetRunnerForTesting(Runner runner) { runner_ = std::move(runner); }
     void SetPoolForTesting(std::shared_ptr<tovrin::ThreadPool> pool) { pool_ = std::move(pool); }
-    // Called as each log file's reading starts, on the reading thread: tests hold and count work.
-    void SetFileHookForTesting(std::function<void(std::string_view)> hook) { fileHook_ = std::move(hook); }
+    // Called before each folder is listed and each log file is read, on the thread that does it:
+    // tests hold and count the work there.
+    void SetBeforeEachForTesting(std::function<void(std::string_view)> hook) { beforeEach_ = std::move(hook); }
 
 private:
     // One job: its number (jobs are numbered in the order they start) and its stop token.
@@ -82,7 +83,7 @@ private:
     std::shared_ptr<JobMailbox> mailbox_;
     std::shared_ptr<WritingGate> writingGate_;
     Runner runner_;
-    std::function<void(std::string_view)> fileHook_;
+    std::function<void(std::string_view)> beforeEach_;
     std::map<std::uint64_t, std::stop_source> running_;
     std::uint64_t jobNumber_ = 0;
     std::uint64_t latestScan_ = 0;

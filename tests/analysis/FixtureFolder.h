@@ -56,9 +56,11 @@ public:
         return path.string();
     }
 
-    // Makes a symbolic link at relative that points to target (taken as the link's content).
+    // Makes a symbolic link at relative that points to target (taken as the link's content), making
+    // the folders above it.
     std::string MakeLink(std::string_view relative, std::string_view target) const
     {
+        std::filesystem::create_directories((root_ / relative).parent_path());
         std::filesystem::create_symlink(std::filesystem::path(target), root_ / relative);
         return Path(relative);
     }

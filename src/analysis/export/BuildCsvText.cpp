@@ -38,7 +38,7 @@ std::vector<ExportedLog> ReadLogs(const std::vector<FileNodePtr>& files, const E
 {
     std::vector<ExportedLog> logs(files.size());
     ParallelFor<ExportReadWorker>(work, files.size(), [&](std::size_t i, ExportReadWorker& worker) {
-        work.FileStarted(*files[i]->FullPath);
+        work.Starting(*files[i]->FullPath);
         worker.Read(*files[i]->FullPath, context, logs[i]);
     });
     return logs;

@@ -78,7 +78,7 @@ std::vector<LogCounts> CountLogFiles(std::span<const std::string_view> files, co
 {
     std::vector<LogCounts> perFile(files.size());
     ParallelFor<LogReaders>(work, files.size(), [&](std::size_t i, LogReaders& readers) {
-        work.FileStarted(files[i]);
+        work.Starting(files[i]);
         try {
             if (const std::optional<std::string_view> text = readers.File.Read(std::filesystem::path(files[i])))
                 perFile[i] = CountLogText(*text, readers.Data, culture);

@@ -14,15 +14,15 @@ namespace tovrin {
 struct WorkContext {
     Executor& executor;
     std::stop_token stop = {};
-    // Called as each log file's reading starts, on the thread that reads it. Empty in the program;
-    // tests hold the work here (a gate) and count what was read.
-    std::function<void(std::string_view path)> fileStarted = {};
+    // Called before each folder is listed and each log file is read, on the thread that does it.
+    // Empty in the program; tests hold the work here (a gate), count it, or change the folder.
+    std::function<void(std::string_view path)> beforeEach = {};
 
     bool StopRequested() const { return stop.stop_requested(); }
-    void FileStarted(std::string_view path) const
+    void Starting(std::string_view path) const
     {
-        if (fileStarted)
-            fileStarted(path);
+        if (beforeEach)
+            beforeEach(path);
     }
 };
 

@@ -69,6 +69,7 @@ public:
         auto folder = std::make_unique<WalkedFolder>();
         if (work_.StopRequested())
             return folder;
+        work_.Starting(path);
         const std::optional<FolderListing> listing = ListForWalk(path, vanished_);
         if (!listing)
             return nullptr;
@@ -135,6 +136,7 @@ struct FolderWalk::Decisions {
         auto folder = std::make_unique<WalkedFolder>();
         if (work.StopRequested())
             return folder;
+        work.Starting(path);
         const std::optional<FolderListing> listing = ListForWalk(path, vanished);
         if (!listing)
             return nullptr;
@@ -172,6 +174,7 @@ FolderWalk::FolderWalk(std::string chosenFolder, VanishedFolders vanished, const
 
 WalkedFolder FolderWalk::Walk()
 {
+    work_.Starting(chosen_);
     const FolderListing listing = ListFolder(chosen_);
     if (listing.Error) {
         if (IsAccessDenied(listing.Error))

@@ -31,7 +31,7 @@ SummaryLookup ParseLogFiles(std::vector<std::string> paths, const Culture& cultu
     // One slot per file: the workers write distinct slots and need no lock.
     std::vector<std::optional<FileSummary>> summaries(paths.size());
     ParallelFor<LogReaders>(work, paths.size(), [&](std::size_t index, LogReaders& readers) {
-        work.FileStarted(paths[index]);
+        work.Starting(paths[index]);
         summaries[index] = ParseLogFile(paths[index], readers, culture);
     });
     SummaryLookup lookup;
