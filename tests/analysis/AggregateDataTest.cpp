@@ -40,7 +40,8 @@ std::string Describe(const CountMap& counts)
 
 std::array<std::string, 4> Describe(const CategoryCounts& counts)
 {
-    return {Describe(counts[0]), Describe(counts[1]), Describe(counts[2]), Describe(counts[3])};
+    return {Describe(counts[Category::Manufacturer]), Describe(counts[Category::Chassis]),
+            Describe(counts[Category::Os]), Describe(counts[Category::OsVersion])};
 }
 
 // Counting by the rules read literally: each chart's file list on its own, one file after the
@@ -65,13 +66,13 @@ CategoryCounts ReferenceAggregate(const std::vector<std::string>& files)
             if (name.empty() || value.empty())
                 return true;
             if (name == "Manufacturer")
-                counts[0].Add(value);
+                counts[Category::Manufacturer].Add(value);
             else if (name == "Chassis")
-                counts[1].Add(TransformValue(std::string("Chassis"), value, kEnglish));
+                counts[Category::Chassis].Add(TransformValue(std::string("Chassis"), value, kEnglish));
             else if (name == "OS")
-                counts[2].Add(value);
+                counts[Category::Os].Add(value);
             else if (name == "OS Version")
-                counts[3].Add(value);
+                counts[Category::OsVersion].Add(value);
             return true;
         });
     }
@@ -81,8 +82,8 @@ CategoryCounts ReferenceAggregate(const std::vector<std::string>& files)
 CategoryCounts ReferenceRefresh(const FilterPairs& filters, const std::shared_ptr<const FileNodeList>& tree)
 {
     CategoryCounts counts;
-    for (std::size_t chart = 0; chart < 4; ++chart) {
-        const auto files = GetFilteredFilesUsing(tree, FiltersWithout(filters, CategoryKeys::All[chart]));
+    for (const Category chart : kCategories) {
+        const auto files = GetFilteredFilesUsing(tree, FiltersWithout(filters, chart));
         counts[chart] = ReferenceAggregate(files)[chart];
     }
     return counts;
@@ -185,7 +186,7 @@ TEST(AggregateData, MergesFilesInTheirOrderAndSkipsUnreadableOnes)
         folder.Write("a.html", log("B")), folder.Write("b.html", log("A")),
         (folder.Path() / "missing.html").string(), folder.Write("c.html", log("B")),
     };
-    EXPECT_EQ(Describe(AggregateData(files, kEnglish)[2]), "B=2 A=1");
+    EXPECT_EQ(Describe(AggregateData(files, kEnglish)[Category::Os]), "B=2 A=1");
     EXPECT_EQ(Describe(AggregateData({}, kEnglish)), (std::array<std::string, 4>{}));
 }
 
@@ -200,23 +201,22 @@ TEST(RefreshCounts, EqualsCountingEachChartsFilesOneAfterAnother)
     const auto tree = TreeOf(folder.Path(), manifest);
 
     const CategoryCounts all = ComputeRefreshCounts({}, tree, kEnglish);
-    ASSERT_GE(all[0].Entries().size(), 3u);
-    const std::string& topMaker = all[0].Entries()[0].first;
-    const std::string& topChassis = all[1].Entries()[0].first;
+    ASSERT_GE(all[Category::Manufacturer].Entries().size(), 3u);
+    const std::string& topMaker = all[Category::Manufacturer].Entries()[0].first;
+    const std::string& topChassis = all[Category::Chassis].Entries()[0].first;
     const FilterPairs cases[] = {
         {},
-        {{"Manufacturer", topMaker}},
-        {{"Chassis", topChassis}, {"Manufacturer", topMaker}},
-        {{"Os", "no such system"}},
-        {{"NotACategory", "x"}},
+        {{Category::Manufacturer, topMaker}},
+        {{Category::Chassis, topChassis}, {Category::Manufacturer, topMaker}},
+        {{Category::Os, "no such system"}},
     };
     for (const FilterPairs& filters : cases) {
         const CategoryCounts fast = ComputeRefreshCounts(filters, tree, kEnglish);
         EXPECT_EQ(Describe(fast), Describe(ReferenceRefresh(filters, tree))) << filters.size();
     }
     // The chart of a filtered category still counts every log; the others only the passing ones.
-    const CategoryCounts filtered = ComputeRefreshCounts({{"Manufacturer", topMaker}}, tree, kEnglish);
-    EXPECT_EQ(Describe(filtered[0]), Describe(all[0]));
-    EXPECT_NE(Describe(filtered[2]), Describe(all[2]));
+    const CategoryCounts filtered = ComputeRefreshCounts({{Category::Manufacturer, topMaker}}, tree, kEnglish);
+    EXPECT_EQ(Describe(filtered[Category::Manufacturer]), Describe(all[Category::Manufacturer]));
+    EXPECT_NE(Describe(filtered[Category::Os]), Describe(all[Category::Os]));
     EXPECT_EQ(Describe(ComputeRefreshCounts({}, nullptr, kEnglish)), (std::array<std::string, 4>{}));
 }
