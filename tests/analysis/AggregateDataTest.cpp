@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "LogCorpusGenerator.h"
+#include "CsvExportTestNodes.h"
 #include "TestCultures.h"
+#include "analysis/FixtureFolder.h"
+#include "analysis/LogPage.h"
 #include "analysis/filters/AggregateData.h"
 #include "analysis/filters/RefreshCounts.h"
 #include "analysis/tree/TreeFilter.h"
@@ -219,4 +222,40 @@ TEST(RefreshCounts, EqualsCountingEachChartsFilesOneAfterAnother)
     EXPECT_EQ(Describe(filtered[Category::Manufacturer]), Describe(all[Category::Manufacturer]));
     EXPECT_NE(Describe(filtered[Category::Os]), Describe(all[Category::Os]));
     EXPECT_EQ(Describe(ComputeRefreshCounts({}, nullptr, kEnglish)), (std::array<std::string, 4>{}));
+}
+
+TEST(RefreshCounts, WithTwoFiltersEachChartCountsTheLogsThatPassTheOthers)
+{
+    //   site1/a.html  Dell  Desktop  Windows 11  23H2
+    //   site1/b.html  Dell  Laptop   Windows 10  22H2
+    //   site2/c.html  HP    Laptop   Windows 11  23H2
+    //   site2/d.html  HP    Desktop  Windows 11  22H2
+    //   e.html        Dell  Laptop   Windows 11  22H2
+    const test::FixtureFolder folder;
+    const auto log = [&](const std::string& path, const char* maker, const char* chassis, const char* os,
+                         const char* version) {
+        const char* code = std::string_view(chassis) == "Desktop" ? "3" : "9";
+        FileNodePtr node = test::LogNode(folder.WriteFile(path, test::SummaryLogPage(maker, code, os, version)));
+        node->Manufacturer = maker;
+        node->Chassis = chassis;
+        node->Os = os;
+        node->OsVersion = version;
+        return node;
+    };
+    const auto tree = std::make_shared<const FileNodeList>(FileNodeList{
+        test::FolderNode("site1", {log("site1/a.html", "Dell", "Desktop", "Windows 11", "23H2"),
+                                   log("site1/b.html", "Dell", "Laptop", "Windows 10", "22H2")}),
+        test::FolderNode("site2", {log("site2/c.html", "HP", "Laptop", "Windows 11", "23H2"),
+                                   log("site2/d.html", "HP", "Desktop", "Windows 11", "22H2")}),
+        log("e.html", "Dell", "Laptop", "Windows 11", "22H2"),
+    });
+
+    // The Manufacturer chart counts the Windows 11 logs (a, c, d, e), the Os chart the Dell logs
+    // (a, b, e), the other two the logs that pass both (a, e).
+    const std::array<std::string, 4> expected = {"Dell=2 HP=2", "Desktop=1 Laptop=1", "Windows 11=2 Windows 10=1",
+                                                 "23H2=1 22H2=1"};
+    const std::pair<Category, std::string> maker = {Category::Manufacturer, "Dell"};
+    const std::pair<Category, std::string> os = {Category::Os, "Windows 11"};
+    EXPECT_EQ(Describe(ComputeRefreshCounts({maker, os}, tree, kEnglish)), expected);
+    EXPECT_EQ(Describe(ComputeRefreshCounts({os, maker}, tree, kEnglish)), expected);
 }
