@@ -74,7 +74,7 @@ std::int32_t Refresh(const FilterPairs& filters, const std::shared_ptr<const Fil
 }
 
 // The filter on a chart's largest slice (the first of equal ones), if the chart has slices.
-void AddLargestSlice(FilterPairs& filters, std::string_view key, const CountMap& counts)
+void AddLargestSlice(FilterPairs& filters, Category category, const CountMap& counts)
 {
     const CountMap::Entry* largest = nullptr;
     for (const CountMap::Entry& entry : counts.Entries()) {
@@ -82,7 +82,7 @@ void AddLargestSlice(FilterPairs& filters, std::string_view key, const CountMap&
             largest = &entry;
     }
     if (largest != nullptr)
-        filters.emplace_back(key, largest->first);
+        filters.emplace_back(category, largest->first);
 }
 
 }  // namespace
@@ -113,8 +113,8 @@ int main(int argc, char** argv)
         std::int32_t shown = 0;
         const double plain = Seconds([&] { shown = Refresh({}, tree, english, work, counts); });
         FilterPairs filters;
-        AddLargestSlice(filters, CategoryKeys::Manufacturer, counts[0]);
-        AddLargestSlice(filters, CategoryKeys::Chassis, counts[1]);
+        for (const Category category : {Category::Manufacturer, Category::Chassis})
+            AddLargestSlice(filters, category, counts[category]);
         std::int32_t filteredShown = 0;
         const double filtered = Seconds([&] { filteredShown = Refresh(filters, tree, english, work, counts); });
         json += ", \"refresh_s\": " + std::to_string(plain) + ", \"refresh_shown\": " + std::to_string(shown)

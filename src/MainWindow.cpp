@@ -85,6 +85,7 @@ void MainWindow::InitializeComponent()
     TotalCountText = ui_->TotalCountText;
     FileTree = ui_->FileTree;
     PropertyGrid = ui_->PropertyGrid;
+    charts_ = {{ui_->manufacturerChart, ui_->chassisChart, ui_->osChart, ui_->osVersionChart}};
 
     FilterStatusText->setStyleSheet(TextColorStyle(0xFF808080));
     FileTree->setFrameShape(QFrame::NoFrame);  // the panel's border is the tree's only frame
@@ -98,47 +99,30 @@ void MainWindow::InitializeComponent()
     connect(ui_->collapseAllButton, &QPushButton::clicked, this, &MainWindow::OnCollapseAllClick);
 }
 
-// Each chart follows the window's property of its series, as a one-way binding does.
+// Each chart follows the window's property of its slices, as a one-way binding does, and reports its
+// presses as its category's.
 void MainWindow::ConnectCharts()
 {
-    const struct {
-        PieChartView* chart;
-        std::string_view key;
-        std::string_view property;
-        const std::vector<tovrin::PieSlice>* series;
-    } bindings[] = {
-        {ui_->manufacturerChart, "Manufacturer", "ManufacturerPieSeries", &ManufacturerPieSeries},
-        {ui_->chassisChart, "Chassis", "ChassisPieSeries", &ChassisPieSeries},
-        {ui_->osChart, "Os", "OsPieSeries", &OsPieSeries},
-        {ui_->osVersionChart, "OsVersion", "OsVersionPieSeries", &OsVersionPieSeries},
-    };
-    for (const auto& binding : bindings) {
-        binding.chart->SetTag(FromUtf8(binding.key));
-        binding.chart->SetSlices(*binding.series);
-        PropertyChanged.Subscribe([chart = binding.chart, property = binding.property, series = binding.series](
-                                      MainWindow&, std::string_view name) {
-            if (name == property)
-                chart->SetSlices(*series);
+    const tovrin::PerCategory<QLabel*> titles = {{ui_->manufacturerTitle, ui_->chassisTitle, ui_->osTitle,
+                                                  ui_->osVersionTitle}};
+    for (const tovrin::Category category : tovrin::kCategories) {
+        const tovrin::CategoryInfo& info = tovrin::InfoOf(category);
+        PieChartView* chart = charts_[category];
+        titles[category]->setText(FromUtf8(info.title));
+        chart->SetTag(FromUtf8(info.key));
+        chart->SetSlices(PieSeries[category]);
+        PropertyChanged.Subscribe([this, chart, category](MainWindow&, std::string_view name) {
+            if (name == tovrin::InfoOf(category).pieSeries)
+                chart->SetSlices(PieSeries[category]);
         });
+        connect(chart, &PieChartView::SlicePressed, this,
+                [this, category](const QString& sliceName) { OnPieChartPointerDown(category, sliceName); });
     }
 }
 
 void MainWindow::OnWindowPropertyChanged(std::string_view propertyName)
 {
     PropertyChanged.Raise(*this, propertyName);
-}
-
-PieChartView* MainWindow::Chart(std::string_view categoryKey) const
-{
-    if (categoryKey == "Manufacturer")
-        return ui_->manufacturerChart;
-    if (categoryKey == "Chassis")
-        return ui_->chassisChart;
-    if (categoryKey == "Os")
-        return ui_->osChart;
-    if (categoryKey == "OsVersion")
-        return ui_->osVersionChart;
-    return nullptr;
 }
 
 // Every showing starts a delay of its own that nothing cancels: its expiry hides the banner
@@ -185,8 +169,6 @@ void MainWindow::ConnectCommands()
     connect(ui_->exportButton, &QPushButton::clicked, this, &MainWindow::OnExportCsvClick);
     connect(ui_->clearFiltersButton, &QPushButton::clicked, this, &MainWindow::OnClearFiltersClick);
     connect(ui_->webButton, &QPushButton::clicked, this, &MainWindow::OnVisitPelluneSiteClick);
-    for (PieChartView* chart : {ui_->manufacturerChart, ui_->chassisChart, ui_->osChart, ui_->osVersionChart})
-        connect(chart, &PieChartView::SlicePressed, this, &MainWindow::OnPieChartPointerDown);
     connect(FileTree, &FileTreeView::SelectionChanged, this, &MainWindow::OnFileSelected);
     connect(FileTree, &FileTreeView::NodeDoubleTapped, this, &MainWindow::OnFileDoubleTapped);
     connect(PropertyGrid->CopyValueAction(), &QAction::triggered, this, &MainWindow::OnCopyValueOnlyClick);
@@ -277,10 +259,8 @@ void MainWindow::ApplyRefresh(tovrin::Result<tovrin::CategoryCounts> counts, boo
 
 void MainWindow::ApplyChartUpdate(const tovrin::CategoryCounts& counts)
 {
-    UpdateChartAndSeries("ManufacturerPieSeries", counts[0], "Manufacturer");
-    UpdateChartAndSeries("ChassisPieSeries", counts[1], "Chassis");
-    UpdateChartAndSeries("OsPieSeries", counts[2], "Os");
-    UpdateChartAndSeries("OsVersionPieSeries", counts[3], "OsVersion");
+    for (const tovrin::Category category : tovrin::kCategories)
+        UpdateChartAndSeries(category, counts[category]);
 }
 
 // The refresh's steps on the UI thread, on the tree and filters as they are now.
@@ -310,42 +290,26 @@ void MainWindow::UpdateFilterDisplay()
     FilterStatusText->setStyleSheet(TextColorStyle(status.Argb));
 }
 
-void MainWindow::UpdateChartAndSeries(std::string_view seriesPropertyName, const tovrin::CountMap& counts,
-                                      std::string_view key)
+void MainWindow::UpdateChartAndSeries(tovrin::Category category, const tovrin::CountMap& counts)
 {
     tovrin::ChartItemList items = tovrin::MakeChartItems(counts);
-    std::optional<tovrin::ChartItemList>* list = key == "Manufacturer" ? &ManufacturerSeries
-        : key == "Chassis"                                             ? &ChassisSeries
-        : key == "Os"                                                  ? &OsSeries
-        : key == "OsVersion"                                           ? &OsVersionSeries
-                                                                       : nullptr;
-    if (list != nullptr) {
-        *list = items;
-        OnWindowPropertyChanged(*tovrin::ItemListNameOf(key));
-    }
-    UpdatePieSeries(seriesPropertyName, items);
+    Series[category] = items;
+    OnWindowPropertyChanged(tovrin::InfoOf(category).itemList);
+    UpdatePieSeries(category, items);
 }
 
-void MainWindow::UpdatePieSeries(std::string_view seriesPropertyName, const tovrin::ChartItemList& items)
+void MainWindow::UpdatePieSeries(tovrin::Category category, const tovrin::ChartItemList& items)
 {
-    std::vector<tovrin::PieSlice> slices =
-        tovrin::MakePieSlicesForSeries(seriesPropertyName, items, selectedSlices, culture_);
-    std::vector<tovrin::PieSlice>* series = seriesPropertyName == "ManufacturerPieSeries" ? &ManufacturerPieSeries
-        : seriesPropertyName == "ChassisPieSeries"                                      ? &ChassisPieSeries
-        : seriesPropertyName == "OsPieSeries"                                           ? &OsPieSeries
-        : seriesPropertyName == "OsVersionPieSeries"                                    ? &OsVersionPieSeries
-                                                                                        : nullptr;
-    if (series != nullptr)
-        *series = std::move(slices);
-    OnWindowPropertyChanged(seriesPropertyName);
+    PieSeries[category] = tovrin::MakePieSlicesForCategory(category, items, selectedSlices, culture_);
+    OnWindowPropertyChanged(tovrin::InfoOf(category).pieSeries);
 }
 
-void MainWindow::OnPieChartPointerDown(const QString& categoryKey, const QString& sliceName)
+void MainWindow::OnPieChartPointerDown(tovrin::Category category, const QString& sliceName)
 {
     Guarded("The filter could not be changed", [&] {
         const std::optional<std::string> label =
             sliceName.isEmpty() ? std::nullopt : std::optional<std::string>(sliceName.toStdString());
-        if (tovrin::ToggleFilter(activeFilters, selectedSlices, categoryKey.toStdString(), label))
+        if (tovrin::ToggleFilter(activeFilters, selectedSlices, category, label))
             RefreshLists();  // not waited for: the next click may come first
     });
 }

@@ -12,10 +12,12 @@
 
 #include <QWidget>
 
+#include "analysis/tree/Category.h"
 #include "analysis/charts/ChartSeries.h"
 #include "analysis/filters/CountMap.h"
 #include "analysis/tree/FileNode.h"
 #include "analysis/filters/OrderedFilterMap.h"
+#include "analysis/tree/PerCategory.h"
 #include "analysis/charts/PieSlice.h"
 #include "analysis/tree/PropertyChangedEvent.h"
 #include "analysis/work/Result.h"
@@ -57,14 +59,11 @@ public:
     tovrin::OrderedFilterMap activeFilters;
     std::shared_ptr<const tovrin::FileNodeList> rootNodes;  // the last scan's tree; none before
     tovrin::OrderedFilterMap selectedSlices;                 // kept equal to activeFilters
-    std::optional<tovrin::ChartItemList> ManufacturerSeries;
-    std::optional<tovrin::ChartItemList> ChassisSeries;
-    std::optional<tovrin::ChartItemList> OsSeries;
-    std::optional<tovrin::ChartItemList> OsVersionSeries;
-    std::vector<tovrin::PieSlice> ManufacturerPieSeries;
-    std::vector<tovrin::PieSlice> ChassisPieSeries;
-    std::vector<tovrin::PieSlice> OsPieSeries;
-    std::vector<tovrin::PieSlice> OsVersionPieSeries;
+    // The charts' properties, one per category: the items ("ManufacturerSeries", ...; absent before
+    // the first refresh) and the slices the charts show ("ManufacturerPieSeries", ...; empty before).
+    // Each is replaced whole, then announced under its property's name.
+    tovrin::PerCategory<std::optional<tovrin::ChartItemList>> Series;
+    tovrin::PerCategory<std::vector<tovrin::PieSlice>> PieSeries;
 
     // The window's own change notification, which the charts follow.
     tovrin::PropertyChangedEvent<MainWindow> PropertyChanged;
@@ -95,7 +94,7 @@ public:
     // calls completed (if given) on the UI thread, unless the refresh failed.
     void RefreshLists(std::function<void()> completed = {});
     void UpdateFilterDisplay();
-    void OnPieChartPointerDown(const QString& categoryKey, const QString& sliceName);
+    void OnPieChartPointerDown(tovrin::Category category, const QString& sliceName);
     void OnClearFiltersClick();
     void OnExportCsvClick();
     void OnFileSelected();
@@ -105,8 +104,8 @@ public:
     void OnCopyFullLineClick();
     void OnVisitPelluneSiteClick();
     void OpenPelluneSite();
-    void UpdateChartAndSeries(std::string_view seriesPropertyName, const tovrin::CountMap& counts, std::string_view key);
-    void UpdatePieSeries(std::string_view seriesPropertyName, const tovrin::ChartItemList& items);
+    void UpdateChartAndSeries(tovrin::Category category, const tovrin::CountMap& counts);
+    void UpdatePieSeries(tovrin::Category category, const tovrin::ChartItemList& items);
 
     // The desktop the window talks to: dialogs, the shell and the clipboard.
     struct Platform {
@@ -121,8 +120,8 @@ public:
     // The user's culture, taken from the system when the window is made.
     const tovrin::Culture& UserCulture() const { return culture_; }
 
-    // The four charts, by category key, in chart order.
-    PieChartView* Chart(std::string_view categoryKey) const;
+    // The chart of a category.
+    PieChartView* Chart(tovrin::Category category) const { return charts_[category]; }
 
     // Starts a one-shot delay that runs its action on the UI thread when it expires. A timer by
     // default; tests put in their own to run the banner's delays in the order they choose.
@@ -155,6 +154,7 @@ private:
     void Guarded(const char* failure, Body&& body);
 
     std::unique_ptr<Ui::MainWindow> ui_;
+    tovrin::PerCategory<PieChartView*> charts_;
     OpacityTransition* bannerFade_ = nullptr;
     DelayScheduler scheduleDelay_;
     Platform platform_;

@@ -12,7 +12,7 @@
 #include <QObject>
 
 #include "analysis/filters/CountMap.h"
-#include "analysis/tree/CategoryKeys.h"
+#include "analysis/tree/Category.h"
 #include "analysis/tree/FileNode.h"
 #include "analysis/work/Result.h"
 #include "analysis/work/ThreadPool.h"

@@ -307,5 +307,5 @@ void PieChartView::PressSlice(qsizetype index)
 {
     if (index < 0 || index >= static_cast<qsizetype>(slices_.size()))
         return;
-    emit SlicePressed(tag_, ToQString(slices_[static_cast<std::size_t>(index)].Name));
+    emit SlicePressed(ToQString(slices_[static_cast<std::size_t>(index)].Name));
 }

@@ -13,9 +13,9 @@ class QPieSeries;
 class QPieSlice;
 
 // One of the window's four pie charts: draws the slice descriptions the core makes and reports a
-// press on a slice with the chart's tag and the slice's name. Everything about colours, dimming
-// and label texts is decided by the core; this view turns the descriptions into Qt Charts slices,
-// draws their labels over the pie itself and lists their names in a legend under it.
+// press on a slice with the slice's name. Everything about colours, dimming and label texts is
+// decided by the core; this view turns the descriptions into Qt Charts slices, draws their labels
+// over the pie itself and lists their names in a legend under it.
 //
 // Qt Charts would clip an inside label to its slice's shape, leaving fragments of text in all but
 // the largest slices, and its legend keeps every marker on one line, squeezing twenty names to
@@ -28,8 +28,8 @@ class PieChartView : public QChartView {
 public:
     explicit PieChartView(QWidget* parent = nullptr);
 
-    // The chart's category key ("Manufacturer", "Chassis", "Os" or "OsVersion"), passed back with
-    // every press so that one handler can serve all four charts.
+    // The chart's category key as text ("Manufacturer", "Chassis", "Os" or "OsVersion"), as the
+    // window names the chart.
     void SetTag(const QString& tag);
     QString Tag() const;
 
@@ -45,7 +45,7 @@ public:
 signals:
     // A mouse button went down on a slice, or on its legend item (the press, not the later click
     // on release).
-    void SlicePressed(const QString& tag, const QString& sliceName);
+    void SlicePressed(const QString& sliceName);
 
 protected:
     void changeEvent(QEvent* event) override;

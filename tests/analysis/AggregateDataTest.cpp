@@ -8,7 +8,10 @@
 
 #include "TestWork.h"
 #include "LogCorpusGenerator.h"
+#include "CsvExportTestNodes.h"
 #include "TestCultures.h"
+#include "analysis/FixtureFolder.h"
+#include "analysis/LogPage.h"
 #include "analysis/filters/AggregateData.h"
 #include "analysis/filters/RefreshCounts.h"
 #include "analysis/tree/TreeFilter.h"
@@ -41,7 +44,8 @@ std::string Describe(const CountMap& counts)
 
 std::array<std::string, 4> Describe(const CategoryCounts& counts)
 {
-    return {Describe(counts[0]), Describe(counts[1]), Describe(counts[2]), Describe(counts[3])};
+    return {Describe(counts[Category::Manufacturer]), Describe(counts[Category::Chassis]),
+            Describe(counts[Category::Os]), Describe(counts[Category::OsVersion])};
 }
 
 // Counting by the rules read literally: each chart's file list on its own, one file after the
@@ -66,13 +70,13 @@ CategoryCounts ReferenceAggregate(const std::vector<std::string>& files)
             if (name.empty() || value.empty())
                 return true;
             if (name == "Manufacturer")
-                counts[0].Add(value);
+                counts[Category::Manufacturer].Add(value);
             else if (name == "Chassis")
-                counts[1].Add(TransformValue(std::string("Chassis"), value, kEnglish));
+                counts[Category::Chassis].Add(TransformValue(std::string("Chassis"), value, kEnglish));
             else if (name == "OS")
-                counts[2].Add(value);
+                counts[Category::Os].Add(value);
             else if (name == "OS Version")
-                counts[3].Add(value);
+                counts[Category::OsVersion].Add(value);
             return true;
         });
     }
@@ -82,8 +86,8 @@ CategoryCounts ReferenceAggregate(const std::vector<std::string>& files)
 CategoryCounts ReferenceRefresh(const FilterPairs& filters, const std::shared_ptr<const FileNodeList>& tree)
 {
     CategoryCounts counts;
-    for (std::size_t chart = 0; chart < 4; ++chart) {
-        const auto files = GetFilteredFilesUsing(tree, FiltersWithout(filters, CategoryKeys::All[chart]));
+    for (const Category chart : kCategories) {
+        const auto files = GetFilteredFilesUsing(tree, FiltersWithout(filters, chart));
         counts[chart] = ReferenceAggregate(files)[chart];
     }
     return counts;
@@ -186,7 +190,7 @@ TEST(AggregateData, MergesFilesInTheirOrderAndSkipsUnreadableOnes)
         folder.Write("a.html", log("B")), folder.Write("b.html", log("A")),
         (folder.Path() / "missing.html").string(), folder.Write("c.html", log("B")),
     };
-    EXPECT_EQ(Describe(AggregateData(files, kEnglish, tovrin::test::TestWork())[2]), "B=2 A=1");
+    EXPECT_EQ(Describe(AggregateData(files, kEnglish, tovrin::test::TestWork())[Category::Os]), "B=2 A=1");
     EXPECT_EQ(Describe(AggregateData({}, kEnglish, tovrin::test::TestWork())), (std::array<std::string, 4>{}));
 }
 
@@ -201,23 +205,58 @@ TEST(RefreshCounts, EqualsCountingEachChartsFilesOneAfterAnother)
     const auto tree = TreeOf(folder.Path(), manifest);
 
     const CategoryCounts all = ComputeRefreshCounts({}, tree, kEnglish, tovrin::test::TestWork()).Value();
-    ASSERT_GE(all[0].Entries().size(), 3u);
-    const std::string& topMaker = all[0].Entries()[0].first;
-    const std::string& topChassis = all[1].Entries()[0].first;
+    ASSERT_GE(all[Category::Manufacturer].Entries().size(), 3u);
+    const std::string& topMaker = all[Category::Manufacturer].Entries()[0].first;
+    const std::string& topChassis = all[Category::Chassis].Entries()[0].first;
     const FilterPairs cases[] = {
         {},
-        {{"Manufacturer", topMaker}},
-        {{"Chassis", topChassis}, {"Manufacturer", topMaker}},
-        {{"Os", "no such system"}},
-        {{"NotACategory", "x"}},
+        {{Category::Manufacturer, topMaker}},
+        {{Category::Chassis, topChassis}, {Category::Manufacturer, topMaker}},
+        {{Category::Os, "no such system"}},
     };
     for (const FilterPairs& filters : cases) {
         const CategoryCounts fast = ComputeRefreshCounts(filters, tree, kEnglish, tovrin::test::TestWork()).Value();
         EXPECT_EQ(Describe(fast), Describe(ReferenceRefresh(filters, tree))) << filters.size();
     }
     // The chart of a filtered category still counts every log; the others only the passing ones.
-    const CategoryCounts filtered = ComputeRefreshCounts({{"Manufacturer", topMaker}}, tree, kEnglish, tovrin::test::TestWork()).Value();
-    EXPECT_EQ(Describe(filtered[0]), Describe(all[0]));
-    EXPECT_NE(Describe(filtered[2]), Describe(all[2]));
+    const CategoryCounts filtered = ComputeRefreshCounts({{Category::Manufacturer, topMaker}}, tree, kEnglish, tovrin::test::TestWork()).Value();
+    EXPECT_EQ(Describe(filtered[Category::Manufacturer]), Describe(all[Category::Manufacturer]));
+    EXPECT_NE(Describe(filtered[Category::Os]), Describe(all[Category::Os]));
     EXPECT_EQ(Describe(ComputeRefreshCounts({}, nullptr, kEnglish, tovrin::test::TestWork()).Value()), (std::array<std::string, 4>{}));
+}
+
+TEST(RefreshCounts, WithTwoFiltersEachChartCountsTheLogsThatPassTheOthers)
+{
+    //   site1/a.html  Dell  Desktop  Windows 11  23H2
+    //   site1/b.html  Dell  Laptop   Windows 10  22H2
+    //   site2/c.html  HP    Laptop   Windows 11  23H2
+    //   site2/d.html  HP    Desktop  Windows 11  22H2
+    //   e.html        Dell  Laptop   Windows 11  22H2
+    const test::FixtureFolder folder;
+    const auto log = [&](const std::string& path, const char* maker, const char* chassis, const char* os,
+                         const char* version) {
+        const char* code = std::string_view(chassis) == "Desktop" ? "3" : "9";
+        FileNodePtr node = test::LogNode(folder.WriteFile(path, test::SummaryLogPage(maker, code, os, version)));
+        node->Manufacturer = maker;
+        node->Chassis = chassis;
+        node->Os = os;
+        node->OsVersion = version;
+        return node;
+    };
+    const auto tree = std::make_shared<const FileNodeList>(FileNodeList{
+        test::FolderNode("site1", {log("site1/a.html", "Dell", "Desktop", "Windows 11", "23H2"),
+                                   log("site1/b.html", "Dell", "Laptop", "Windows 10", "22H2")}),
+        test::FolderNode("site2", {log("site2/c.html", "HP", "Laptop", "Windows 11", "23H2"),
+                                   log("site2/d.html", "HP", "Desktop", "Windows 11", "22H2")}),
+        log("e.html", "Dell", "Laptop", "Windows 11", "22H2"),
+    });
+
+    // The Manufacturer chart counts the Windows 11 logs (a, c, d, e), the Os chart the Dell logs
+    // (a, b, e), the other two the logs that pass both (a, e).
+    const std::array<std::string, 4> expected = {"Dell=2 HP=2", "Desktop=1 Laptop=1", "Windows 11=2 Windows 10=1",
+                                                 "23H2=1 22H2=1"};
+    const std::pair<Category, std::string> maker = {Category::Manufacturer, "Dell"};
+    const std::pair<Category, std::string> os = {Category::Os, "Windows 11"};
+    EXPECT_EQ(Describe(ComputeRefreshCounts({maker, os}, tree, kEnglish, tovrin::test::TestWork()).Value()), expected);
+    EXPECT_EQ(Describe(ComputeRefreshCounts({os, maker}, tree, kEnglish, tovrin::test::TestWork()).Value()), expected);
 }

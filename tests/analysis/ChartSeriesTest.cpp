@@ -3,27 +3,23 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "TestCultures.h"
 #include "analysis/charts/ChartSeries.h"
 #include "analysis/charts/SliceColors.h"
 
-using tovrin::CategoryKeyOfSeries;
+using tovrin::Category;
 using tovrin::ChartItem;
 using tovrin::ChartItemList;
 using tovrin::CountMap;
 using tovrin::DimmedArgb;
-using tovrin::ItemListNameOf;
 using tovrin::LabelPosition;
 using tovrin::MakeChartItems;
 using tovrin::MakePieSlices;
-using tovrin::MakePieSlicesForSeries;
+using tovrin::MakePieSlicesForCategory;
 using tovrin::OrderedFilterMap;
-using tovrin::PieSeriesNameOf;
 using tovrin::PieSlice;
 using tovrin::SliceColors;
 using tovrin::SliceLabel;
@@ -214,48 +210,22 @@ TEST(DimmedArgb, ReplacesOnlyTheAlpha)
     EXPECT_EQ(DimmedArgb(0x00000000), 0x50000000u);
 }
 
-TEST(MakePieSlicesForSeries, DimsOnlyTheChartOfTheSelectedCategory)
+TEST(MakePieSlicesForCategory, DimsOnlyTheChartOfTheSelectedCategory)
 {
     CountMap counts;
     counts.Add("Desktop");
     counts.Add("Laptop");
     const ChartItemList items = MakeChartItems(counts);
     OrderedFilterMap selected;
-    selected.Set("Chassis", "Laptop");
-    selected.Set("Os", "Desktop");
+    selected.Set(Category::Chassis, "Laptop");
+    selected.Set(Category::Os, "Desktop");
 
-    const auto fills = [&](std::string_view series) {
-        return FillsOf(MakePieSlicesForSeries(series, items, selected, EnglishCulture()));
+    const auto fills = [&](Category category) {
+        return FillsOf(MakePieSlicesForCategory(category, items, selected, EnglishCulture()));
     };
     const std::vector<std::uint32_t> opaque = {SliceColors[0], SliceColors[1]};
-    EXPECT_EQ(fills("ChassisPieSeries"), (std::vector<std::uint32_t>{DimmedArgb(SliceColors[0]), SliceColors[1]}));
-    EXPECT_EQ(fills("OsPieSeries"), (std::vector<std::uint32_t>{SliceColors[0], DimmedArgb(SliceColors[1])}));
-    EXPECT_EQ(fills("ManufacturerPieSeries"), opaque);
-    EXPECT_EQ(fills("ChassisSeries"), opaque);  // not a series property: no category, no selection
-    EXPECT_EQ(fills("chassisPieSeries"), opaque);
-}
-
-TEST(ChartPropertyNames, MapBetweenSeriesNamesAndCategoryKeys)
-{
-    struct Case {
-        std::string_view key, itemList, pieSeries;
-    };
-    const Case cases[] = {
-        {"Manufacturer", "ManufacturerSeries", "ManufacturerPieSeries"},
-        {"Chassis", "ChassisSeries", "ChassisPieSeries"},
-        {"Os", "OsSeries", "OsPieSeries"},
-        {"OsVersion", "OsVersionSeries", "OsVersionPieSeries"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(CategoryKeyOfSeries(c.pieSeries), c.key);
-        EXPECT_EQ(PieSeriesNameOf(c.key), c.pieSeries);
-        EXPECT_EQ(ItemListNameOf(c.key), c.itemList);
-        EXPECT_EQ(CategoryKeyOfSeries(c.itemList), std::nullopt);
-    }
-    for (std::string_view other : {"", "ospieseries", "OsPieSeries ", "Pie"})
-        EXPECT_EQ(CategoryKeyOfSeries(other), std::nullopt) << other;
-    for (std::string_view other : {"", "os", "OS", "Os Version"}) {
-        EXPECT_EQ(PieSeriesNameOf(other), std::nullopt) << other;
-        EXPECT_EQ(ItemListNameOf(other), std::nullopt) << other;
-    }
+    EXPECT_EQ(fills(Category::Chassis), (std::vector<std::uint32_t>{DimmedArgb(SliceColors[0]), SliceColors[1]}));
+    EXPECT_EQ(fills(Category::Os), (std::vector<std::uint32_t>{SliceColors[0], DimmedArgb(SliceColors[1])}));
+    EXPECT_EQ(fills(Category::Manufacturer), opaque);
+    EXPECT_EQ(fills(Category::OsVersion), opaque);
 }

@@ -196,7 +196,7 @@ TEST_F(CsvExportEquivalence, WholeTree)
 TEST_F(CsvExportEquivalence, FilteredTree)
 {
     const FileNodeList filtered =
-        FilterTree(tree_, {{"Manufacturer", commonManufacturer_}}).ToList();
+        FilterTree(tree_, {{Category::Manufacturer, commonManufacturer_}}).ToList();
     ExpectSameText(filtered, corpus_->Path() + "/");
 }
 

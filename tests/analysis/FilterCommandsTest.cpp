@@ -7,6 +7,7 @@
 #include "analysis/filters/FilterCommands.h"
 #include "analysis/filters/FilterStatus.h"
 
+using tovrin::Category;
 using tovrin::ClearFilters;
 using tovrin::FilterPairs;
 using tovrin::MakeFilterStatus;
@@ -18,9 +19,9 @@ namespace {
 // The window's two maps, checked after every command to hold the same entries in the same order.
 class FilterCommandsTest : public ::testing::Test {
 protected:
-    bool Click(std::string_view key, std::optional<std::string> label)
+    bool Click(Category category, std::optional<std::string> label)
     {
-        const bool refresh = ToggleFilter(activeFilters, selectedSlices, key, label);
+        const bool refresh = ToggleFilter(activeFilters, selectedSlices, category, label);
         EXPECT_EQ(activeFilters.Pairs(), selectedSlices.Pairs());
         return refresh;
     }
@@ -33,73 +34,74 @@ protected:
 
 TEST_F(FilterCommandsTest, ClickingTheSameSliceTwiceRemovesTheFilter)
 {
-    EXPECT_TRUE(Click("Chassis", "Desktop"));
-    EXPECT_EQ(activeFilters.Pairs(), (FilterPairs{{"Chassis", "Desktop"}}));
-    EXPECT_TRUE(Click("Chassis", "Desktop"));
+    EXPECT_TRUE(Click(Category::Chassis, "Desktop"));
+    EXPECT_EQ(activeFilters.Pairs(), (FilterPairs{{Category::Chassis, "Desktop"}}));
+    EXPECT_TRUE(Click(Category::Chassis, "Desktop"));
     EXPECT_TRUE(activeFilters.Empty());
     EXPECT_EQ(MakeFilterStatus(activeFilters).Text, "None");
 }
 
 TEST_F(FilterCommandsTest, AnotherSliceOfTheChartReplacesItsFilterInPlace)
 {
-    Click("Manufacturer", "Dell");
-    Click("Chassis", "Desktop");
-    EXPECT_TRUE(Click("Manufacturer", "HP"));
-    EXPECT_EQ(activeFilters.Pairs(), (FilterPairs{{"Manufacturer", "HP"}, {"Chassis", "Desktop"}}));
+    Click(Category::Manufacturer, "Dell");
+    Click(Category::Chassis, "Desktop");
+    EXPECT_TRUE(Click(Category::Manufacturer, "HP"));
+    EXPECT_EQ(activeFilters.Pairs(), (FilterPairs{{Category::Manufacturer, "HP"}, {Category::Chassis, "Desktop"}}));
 }
 
 TEST_F(FilterCommandsTest, LabelsCompareExactlySoACaseVariantReplacesTheFilter)
 {
-    Click("Os", "Windows");
-    EXPECT_TRUE(Click("Os", "windows"));
-    EXPECT_EQ(activeFilters.Pairs(), (FilterPairs{{"Os", "windows"}}));
+    Click(Category::Os, "Windows");
+    EXPECT_TRUE(Click(Category::Os, "windows"));
+    EXPECT_EQ(activeFilters.Pairs(), (FilterPairs{{Category::Os, "windows"}}));
 }
 
 TEST_F(FilterCommandsTest, FiltersOfDifferentChartsAreIndependent)
 {
-    Click("Manufacturer", "Dell");
-    Click("Os", "Dell");  // the same text on another chart is another filter
-    EXPECT_EQ(activeFilters.Pairs(), (FilterPairs{{"Manufacturer", "Dell"}, {"Os", "Dell"}}));
-    Click("Os", "Dell");
-    EXPECT_EQ(activeFilters.Pairs(), (FilterPairs{{"Manufacturer", "Dell"}}));
+    Click(Category::Manufacturer, "Dell");
+    Click(Category::Os, "Dell");  // the same text on another chart is another filter
+    EXPECT_EQ(activeFilters.Pairs(), (FilterPairs{{Category::Manufacturer, "Dell"}, {Category::Os, "Dell"}}));
+    Click(Category::Os, "Dell");
+    EXPECT_EQ(activeFilters.Pairs(), (FilterPairs{{Category::Manufacturer, "Dell"}}));
 }
 
 TEST_F(FilterCommandsTest, ARemovedFiltersPlaceGoesToTheNextOne)
 {
-    Click("Manufacturer", "Dell");
-    Click("Chassis", "Desktop");
-    Click("Os", "Windows 11");
-    Click("Manufacturer", "Dell");
-    Click("OsVersion", "23H2");
+    Click(Category::Manufacturer, "Dell");
+    Click(Category::Chassis, "Desktop");
+    Click(Category::Os, "Windows 11");
+    Click(Category::Manufacturer, "Dell");
+    Click(Category::OsVersion, "23H2");
     EXPECT_EQ(activeFilters.Pairs(),
-              (FilterPairs{{"OsVersion", "23H2"}, {"Chassis", "Desktop"}, {"Os", "Windows 11"}}));
+              (FilterPairs{
+                  {Category::OsVersion, "23H2"}, {Category::Chassis, "Desktop"}, {Category::Os, "Windows 11"}}));
     EXPECT_EQ(MakeFilterStatus(activeFilters).Text, "OsVersion: 23H2 | Chassis: Desktop | Os: Windows 11");
 }
 
-TEST_F(FilterCommandsTest, NoSliceOrNoCategoryChangesNothingAndAsksForNoRefresh)
+TEST_F(FilterCommandsTest, NoSliceChangesNothingAndAsksForNoRefresh)
 {
-    Click("Chassis", "Desktop");
+    Click(Category::Chassis, "Desktop");
     const FilterPairs before = activeFilters.Pairs();
-    for (const auto& [key, label] : {std::pair<std::string, std::optional<std::string>>{"Chassis", std::nullopt},
-                                     {"Chassis", ""},
-                                     {"Os", std::nullopt},
-                                     {"", "Desktop"}}) {
-        EXPECT_FALSE(Click(key, label)) << "key '" << key << "'";
+    for (const auto& [category, label] :
+         {std::pair<Category, std::optional<std::string>>{Category::Chassis, std::nullopt},
+          {Category::Chassis, ""},
+          {Category::Os, std::nullopt}}) {
+        EXPECT_FALSE(Click(category, label)) << "label '" << label.value_or("(none)") << "'";
         EXPECT_EQ(activeFilters.Pairs(), before);
     }
 }
 
 TEST_F(FilterCommandsTest, ClearEmptiesBothMapsAndANewFilterTakesTheFirstPlace)
 {
-    Click("Manufacturer", "Dell");
-    Click("Chassis", "Desktop");
-    Click("Manufacturer", "Dell");  // frees the first place
+    Click(Category::Manufacturer, "Dell");
+    Click(Category::Chassis, "Desktop");
+    Click(Category::Manufacturer, "Dell");  // frees the first place
     ClearFilters(activeFilters, selectedSlices);
     EXPECT_TRUE(activeFilters.Empty());
     EXPECT_TRUE(selectedSlices.Empty());
 
     ClearFilters(activeFilters, selectedSlices);  // with nothing active it is harmless
-    Click("Os", "Linux");
-    Click("Chassis", "Laptop");
-    EXPECT_EQ(activeFilters.Pairs(), (FilterPairs{{"Os", "Linux"}, {"Chassis", "Laptop"}}));
+    Click(Category::Os, "Linux");
+    Click(Category::Chassis, "Laptop");
+    EXPECT_EQ(activeFilters.Pairs(), (FilterPairs{{Category::Os, "Linux"}, {Category::Chassis, "Laptop"}}));
 }

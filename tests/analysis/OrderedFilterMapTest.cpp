@@ -6,10 +6,12 @@
 
 #include "analysis/filters/OrderedFilterMap.h"
 
-using tovrin::FilterPairs;
-using tovrin::OrderedFilterMap;
-
 namespace {
+
+// The order of places does not depend on the key type; text keys let a test use more keys than the
+// four categories.
+using OrderedFilterMap = tovrin::BasicOrderedFilterMap<std::string>;
+using FilterPairs = std::vector<std::pair<std::string, std::string>>;
 
 // A map with the given keys set in order, each to "v" + key.
 OrderedFilterMap MapOf(std::initializer_list<const char*> keys)

@@ -130,14 +130,14 @@ private slots:
 
         // Seven refreshes under way at once on one worker, each with loops of its own.
         for (int click = 0; click < 7; ++click)
-            window->OnPieChartPointerDown(QStringLiteral("Manufacturer"), QStringLiteral("HP"));
+            window->OnPieChartPointerDown(tovrin::Category::Manufacturer, QStringLiteral("HP"));
         QVERIFY(pool->WaitIdle(std::chrono::milliseconds(kHangGuardMs)));
         QTRY_COMPARE_WITH_TIMEOUT(window->FilterStatusText->text(), QStringLiteral("Manufacturer: HP"), kHangGuardMs);
         QTRY_COMPARE_WITH_TIMEOUT(window->TotalCountText->text(), QStringLiteral("1"), kHangGuardMs);
-        QCOMPARE(window->ChassisPieSeries.size(), std::size_t(1));
-        QCOMPARE(window->ChassisPieSeries[0].Name, std::string("Laptop"));
-        QCOMPARE(window->ManufacturerPieSeries.size(), std::size_t(2));
-        QCOMPARE(window->ManufacturerPieSeries[0].Value, 3);
+        QCOMPARE(window->PieSeries[tovrin::Category::Chassis].size(), std::size_t(1));
+        QCOMPARE(window->PieSeries[tovrin::Category::Chassis][0].Name, std::string("Laptop"));
+        QCOMPARE(window->PieSeries[tovrin::Category::Manufacturer].size(), std::size_t(2));
+        QCOMPARE(window->PieSeries[tovrin::Category::Manufacturer][0].Value, 3);
     }
 
     // Last: it ends the application's event loop.

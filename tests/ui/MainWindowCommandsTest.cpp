@@ -20,6 +20,7 @@
 
 namespace {
 
+using tovrin::Category;
 using tovrin::test::FixtureFolder;
 using tovrin::test::LogPage;
 using tovrin::test::SummaryLogPage;
@@ -98,9 +99,9 @@ private:
     }
 
     // Presses the chart's slice of that name where the user would.
-    static void PressSlice(MainWindow& window, const char* chartKey, const QString& name)
+    static void PressSlice(MainWindow& window, Category category, const QString& name)
     {
-        PieChartView* chart = window.Chart(chartKey);
+        PieChartView* chart = window.Chart(category);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* series = qobject_cast<QPieSeries*>(chart->chart()->series().value(0));
         QVERIFY(series != nullptr);
@@ -130,28 +131,28 @@ private slots:
         QVERIFY(window->rootNodes);
         QCOMPARE(window->TotalCountText->text(), QStringLiteral("3"));
         QCOMPARE(window->FilterStatusText->text(), QStringLiteral("None"));
-        QCOMPARE(SliceNames(window->ManufacturerPieSeries), (std::vector<std::string>{"Dell=2", "HP=1"}));
-        QCOMPARE(SliceNames(window->ChassisPieSeries), (std::vector<std::string>{"Desktop=2", "Laptop=1"}));
-        QCOMPARE(window->Chart("Manufacturer")->Slices().size(), std::size_t(2));
+        QCOMPARE(SliceNames(window->PieSeries[Category::Manufacturer]), (std::vector<std::string>{"Dell=2", "HP=1"}));
+        QCOMPARE(SliceNames(window->PieSeries[Category::Chassis]), (std::vector<std::string>{"Desktop=2", "Laptop=1"}));
+        QCOMPARE(window->Chart(Category::Manufacturer)->Slices().size(), std::size_t(2));
         QCOMPARE(window->FileTree->ItemsSource()->size(), std::size_t(2));  // site1 and pc3.html
     }
 
     void SliceClicksToggleFiltersAndTheViewsFollow()
     {
         auto window = ScannedWindow();
-        PressSlice(*window, "Manufacturer", QStringLiteral("HP"));
+        PressSlice(*window, Category::Manufacturer, QStringLiteral("HP"));
         QCOMPARE(window->FilterStatusText->text(), QStringLiteral("Manufacturer: HP"));
         QCOMPARE(window->FilterStatusText->palette().color(QPalette::WindowText).rgba(), 0xFF1E90FFu);
         QCOMPARE(window->TotalCountText->text(), QStringLiteral("1"));
         // The filtered chart keeps all its slices, the others count only HP's log.
-        QCOMPARE(SliceNames(window->ManufacturerPieSeries), (std::vector<std::string>{"Dell=2", "HP=1"}));
-        QCOMPARE(SliceNames(window->ChassisPieSeries), (std::vector<std::string>{"Laptop=1"}));
-        QCOMPARE(window->ManufacturerPieSeries[0].FillArgb >> 24, 0x50u);
-        QCOMPARE(window->ManufacturerPieSeries[1].FillArgb >> 24, 0xFFu);
+        QCOMPARE(SliceNames(window->PieSeries[Category::Manufacturer]), (std::vector<std::string>{"Dell=2", "HP=1"}));
+        QCOMPARE(SliceNames(window->PieSeries[Category::Chassis]), (std::vector<std::string>{"Laptop=1"}));
+        QCOMPARE(window->PieSeries[Category::Manufacturer][0].FillArgb >> 24, 0x50u);
+        QCOMPARE(window->PieSeries[Category::Manufacturer][1].FillArgb >> 24, 0xFFu);
 
-        PressSlice(*window, "Chassis", QStringLiteral("Laptop"));
+        PressSlice(*window, Category::Chassis, QStringLiteral("Laptop"));
         QCOMPARE(window->FilterStatusText->text(), QStringLiteral("Manufacturer: HP | Chassis: Laptop"));
-        PressSlice(*window, "Manufacturer", QStringLiteral("HP"));
+        PressSlice(*window, Category::Manufacturer, QStringLiteral("HP"));
         QCOMPARE(window->FilterStatusText->text(), QStringLiteral("Chassis: Laptop"));
         window->findChild<QPushButton*>("clearFiltersButton")->click();
         QCOMPARE(window->FilterStatusText->text(), QStringLiteral("None"));
@@ -159,18 +160,49 @@ private slots:
         QCOMPARE(window->TotalCountText->text(), QStringLiteral("3"));
     }
 
+    // Each chart's items and slices land in its own properties and are announced under their names.
+    void ARefreshAnnouncesEachChartsItemsThenItsSlices()
+    {
+        auto window = ScannedWindow();
+        std::vector<std::string> names;
+        const auto token = window->PropertyChanged.Subscribe(
+            [&names](MainWindow&, std::string_view name) { names.emplace_back(name); });
+        window->OnPieChartPointerDown(Category::Chassis, QStringLiteral("Laptop"));
+        window->PropertyChanged.Unsubscribe(token);
+
+        QCOMPARE(names, (std::vector<std::string>{"ManufacturerSeries", "ManufacturerPieSeries", "ChassisSeries",
+                                                  "ChassisPieSeries", "OsSeries", "OsPieSeries", "OsVersionSeries",
+                                                  "OsVersionPieSeries"}));
+        const auto keys = [&](Category category) {
+            std::vector<std::string> keys;
+            for (const auto& item : window->Series[category].value())
+                keys.push_back(item->Key());
+            return keys;
+        };
+        QCOMPARE(keys(Category::Manufacturer), (std::vector<std::string>{"HP"}));
+        QCOMPARE(keys(Category::Chassis), (std::vector<std::string>{"Desktop", "Laptop"}));
+        QCOMPARE(keys(Category::Os), (std::vector<std::string>{"Windows 10"}));
+        QCOMPARE(keys(Category::OsVersion), (std::vector<std::string>{"10.0.19045"}));
+        // Only the filtered chart dims its other slices.
+        QCOMPARE(window->PieSeries[Category::Chassis][0].FillArgb >> 24, 0x50u);
+        QCOMPARE(window->PieSeries[Category::Chassis][1].FillArgb >> 24, 0xFFu);
+        QCOMPARE(window->PieSeries[Category::Manufacturer][0].FillArgb >> 24, 0xFFu);
+        QCOMPARE(window->PieSeries[Category::OsVersion][0].FillArgb >> 24, 0xFFu);
+        QCOMPARE(window->Chart(Category::Os)->Slices(), window->PieSeries[Category::Os]);
+    }
+
     void TheChartsShowTheLastStartedRefreshWhateverFinishesFirst()
     {
         auto window = ScannedWindow();
         HeldWork held;
         window->Background().SetRunnerForTesting(held.Runner());
-        window->OnPieChartPointerDown(QStringLiteral("Manufacturer"), QStringLiteral("Dell"));
-        window->OnPieChartPointerDown(QStringLiteral("Manufacturer"), QStringLiteral("HP"));
+        window->OnPieChartPointerDown(Category::Manufacturer, QStringLiteral("Dell"));
+        window->OnPieChartPointerDown(Category::Manufacturer, QStringLiteral("HP"));
         QCOMPARE(held.jobs.size(), std::size_t(2));
         held.Complete(1);
-        QCOMPARE(SliceNames(window->ChassisPieSeries), (std::vector<std::string>{"Laptop=1"}));
+        QCOMPARE(SliceNames(window->PieSeries[Category::Chassis]), (std::vector<std::string>{"Laptop=1"}));
         held.Complete(0);  // the earlier refresh arrives last: its charts are dropped
-        QCOMPARE(SliceNames(window->ChassisPieSeries), (std::vector<std::string>{"Laptop=1"}));
+        QCOMPARE(SliceNames(window->PieSeries[Category::Chassis]), (std::vector<std::string>{"Laptop=1"}));
         QCOMPARE(window->TotalCountText->text(), QStringLiteral("1"));
         QCOMPARE(window->FilterStatusText->text(), QStringLiteral("Manufacturer: HP"));
     }
@@ -193,7 +225,7 @@ private slots:
         QCOMPARE(window->TotalCountText->text(), QStringLiteral("1"));
         held.Complete(0);  // the earlier scan ends last and is dropped
         QCOMPARE(held.jobs.size(), std::size_t(3));
-        QCOMPARE(SliceNames(window->ManufacturerPieSeries), (std::vector<std::string>{"Acer=1"}));
+        QCOMPARE(SliceNames(window->PieSeries[Category::Manufacturer]), (std::vector<std::string>{"Acer=1"}));
     }
 
     void TheSelectionIsKeptWhileItsLogIsShown()
@@ -207,10 +239,10 @@ private slots:
         QVERIFY(pc2);
         window->FileTree->SetSelectedNode(pc2);
         QVERIFY(window->PropertyGrid->HasItemsSource());
-        window->OnPieChartPointerDown(QStringLiteral("Manufacturer"), QStringLiteral("Dell"));
+        window->OnPieChartPointerDown(Category::Manufacturer, QStringLiteral("Dell"));
         QCOMPARE(window->FileTree->SelectedNode(), pc2);
         QVERIFY(window->PropertyGrid->HasItemsSource());
-        window->OnPieChartPointerDown(QStringLiteral("Manufacturer"), QStringLiteral("HP"));
+        window->OnPieChartPointerDown(Category::Manufacturer, QStringLiteral("HP"));
         QVERIFY(!window->FileTree->SelectedNode());
         QVERIFY(!window->PropertyGrid->HasItemsSource());
     }

@@ -30,9 +30,10 @@ private slots:
         QVERIFY(!window.rootNodes);
         QVERIFY(window.activeFilters.Empty());
         QVERIFY(window.selectedSlices.Empty());
-        QVERIFY(!window.ManufacturerSeries && !window.ChassisSeries && !window.OsSeries && !window.OsVersionSeries);
-        QVERIFY(window.ManufacturerPieSeries.empty() && window.ChassisPieSeries.empty());
-        QVERIFY(window.OsPieSeries.empty() && window.OsVersionPieSeries.empty());
+        for (const tovrin::Category category : tovrin::kCategories) {
+            QVERIFY(!window.Series[category]);
+            QVERIFY(window.PieSeries[category].empty());
+        }
         QVERIFY(!window.InlineBanner->isVisibleTo(&window));
         QCOMPARE(window.BannerMessage->text(), QString());
         QCOMPARE(window.FilterStatusText->text(), QStringLiteral("None"));
@@ -124,9 +125,15 @@ private slots:
 
         // Sizes: the export button, the charts, the splitter; the four chart columns share the row.
         QCOMPARE(window.findChild<QPushButton*>("exportButton")->width(), 120);
-        for (const char* key : {"Manufacturer", "Chassis", "Os", "OsVersion"}) {
-            QCOMPARE(window.Chart(key)->height(), 250);
-            QCOMPARE(window.Chart(key)->Tag(), QString::fromLatin1(key));
+        const std::pair<tovrin::Category, const char*> tags[] = {
+            {tovrin::Category::Manufacturer, "Manufacturer"},
+            {tovrin::Category::Chassis, "Chassis"},
+            {tovrin::Category::Os, "Os"},
+            {tovrin::Category::OsVersion, "OsVersion"},
+        };
+        for (const auto& [category, tag] : tags) {
+            QCOMPARE(window.Chart(category)->height(), 250);
+            QCOMPARE(window.Chart(category)->Tag(), QString::fromLatin1(tag));
         }
         const int first = window.findChild<QWidget*>("manufacturerColumn")->width();
         for (const char* column : {"chassisColumn", "osColumn", "osVersionColumn"})
@@ -206,11 +213,12 @@ private slots:
     void ChartsFollowTheirSeriesProperties()
     {
         MainWindow window;
-        window.OsPieSeries = {tovrin::PieSlice{"Windows 11", 3, 0xFF4F81BD, "Windows 11: 3 (100.0%)"}};
-        QVERIFY(window.Chart("Os")->Slices().empty());
+        window.PieSeries[tovrin::Category::Os] = {
+            tovrin::PieSlice{"Windows 11", 3, 0xFF4F81BD, "Windows 11: 3 (100.0%)"}};
+        QVERIFY(window.Chart(tovrin::Category::Os)->Slices().empty());
         window.OnWindowPropertyChanged("OsPieSeries");
-        QCOMPARE(window.Chart("Os")->Slices().size(), std::size_t(1));
-        QVERIFY(window.Chart("Chassis")->Slices().empty());
+        QCOMPARE(window.Chart(tovrin::Category::Os)->Slices().size(), std::size_t(1));
+        QVERIFY(window.Chart(tovrin::Category::Chassis)->Slices().empty());
     }
 };
 

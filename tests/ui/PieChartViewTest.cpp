@@ -140,8 +140,8 @@ private slots:
     void LegendWrapsUnderThePieAndSumsUpTheRest();
     void NewSlicesReplaceEverything();
     void AnEmptyListShowsAnEmptyChart();
-    void PressOnASliceReportsTagAndName_data();
-    void PressOnASliceReportsTagAndName();
+    void PressOnASliceReportsItsName_data();
+    void PressOnASliceReportsItsName();
     void PressOnASliceLabelReportsThatSlice();
     void PressOutsideThePieReportsNothing();
     void PressOnALegendItemReportsItsSlice();
@@ -334,18 +334,17 @@ void PieChartViewTest::AnEmptyListShowsAnEmptyChart()
     QVERIFY(view.Slices().empty());
 }
 
-void PieChartViewTest::PressOnASliceReportsTagAndName_data()
+void PieChartViewTest::PressOnASliceReportsItsName_data()
 {
     QTest::addColumn<int>("width");
     QTest::newRow("narrowest") << 200;
     QTest::newRow("wide") << 450;
 }
 
-void PieChartViewTest::PressOnASliceReportsTagAndName()
+void PieChartViewTest::PressOnASliceReportsItsName()
 {
     QFETCH(int, width);
     PieChartView view;
-    view.SetTag(QStringLiteral("Chassis"));
     view.SetSlices(kThreeSlices);
     ShowLaidOut(view, width);
     QSignalSpy spy(&view, &PieChartView::SlicePressed);
@@ -355,22 +354,19 @@ void PieChartViewTest::PressOnASliceReportsTagAndName()
 
     // Reported on the press itself; the release adds nothing.
     QCOMPARE(spy.size(), 1);
-    QCOMPARE(spy[0][0].toString(), QStringLiteral("Chassis"));
-    QCOMPARE(spy[0][1].toString(), QStringLiteral("Laptop"));
+    QCOMPARE(spy[0][0].toString(), QStringLiteral("Laptop"));
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, inLaptop);
     QCOMPARE(spy.size(), 1);
 
     const QPoint inTablet = PointInSlice(view, *OnlySeries(view)->slices()[2], 0.8);
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, inTablet);
     QCOMPARE(spy.size(), 2);
-    QCOMPARE(spy[1][0].toString(), QStringLiteral("Chassis"));
-    QCOMPARE(spy[1][1].toString(), QStringLiteral("Tablet"));
+    QCOMPARE(spy[1][0].toString(), QStringLiteral("Tablet"));
 }
 
 void PieChartViewTest::PressOnASliceLabelReportsThatSlice()
 {
     PieChartView view;
-    view.SetTag(QStringLiteral("Manufacturer"));
     view.SetSlices(kThreeSlices);
     ShowLaidOut(view, 300);
     QSignalSpy spy(&view, &PieChartView::SlicePressed);
@@ -379,13 +375,12 @@ void PieChartViewTest::PressOnASliceLabelReportsThatSlice()
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, PointInSlice(view, *OnlySeries(view)->slices()[0], 0.5));
 
     QCOMPARE(spy.size(), 1);
-    QCOMPARE(spy[0][1].toString(), QStringLiteral("Desktop"));
+    QCOMPARE(spy[0][0].toString(), QStringLiteral("Desktop"));
 }
 
 void PieChartViewTest::PressOutsideThePieReportsNothing()
 {
     PieChartView view;
-    view.SetTag(QStringLiteral("Os"));
     view.SetSlices(kThreeSlices);
     ShowLaidOut(view, 300);
     QSignalSpy spy(&view, &PieChartView::SlicePressed);
@@ -403,7 +398,6 @@ void PieChartViewTest::PressOutsideThePieReportsNothing()
 void PieChartViewTest::PressOnALegendItemReportsItsSlice()
 {
     PieChartView view;
-    view.SetTag(QStringLiteral("Chassis"));
     view.SetSlices(kThreeSlices);
     ShowLaidOut(view, 300);
     QSignalSpy spy(&view, &PieChartView::SlicePressed);
@@ -414,15 +408,13 @@ void PieChartViewTest::PressOnALegendItemReportsItsSlice()
     QTest::mousePress(view.Legend(), Qt::LeftButton, {}, desktop.marker.center().toPoint());
 
     QCOMPARE(spy.size(), 2);
-    QCOMPARE(spy[0][0].toString(), QStringLiteral("Chassis"));
-    QCOMPARE(spy[0][1].toString(), QStringLiteral("Tablet"));
-    QCOMPARE(spy[1][1].toString(), QStringLiteral("Desktop"));
+    QCOMPARE(spy[0][0].toString(), QStringLiteral("Tablet"));
+    QCOMPARE(spy[1][0].toString(), QStringLiteral("Desktop"));
 }
 
 void PieChartViewTest::SlicesCanBeReplacedFromThePressHandler()
 {
     PieChartView view;
-    view.SetTag(QStringLiteral("OsVersion"));
     view.SetSlices(kThreeSlices);
     ShowLaidOut(view, 300);
     // The window answers a press by filtering, which redraws the charts.

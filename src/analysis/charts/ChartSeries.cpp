@@ -1,37 +1,13 @@
 #include "analysis/charts/ChartSeries.h"
 
-#include <array>
 #include <cstddef>
 
-#include "analysis/tree/CategoryKeys.h"
 #include "analysis/charts/SliceColors.h"
 #include "logreading/NumberFormat.h"
 
 namespace tovrin {
 
 namespace {
-
-struct ChartPropertyNames {
-    std::string_view categoryKey;
-    std::string_view itemList;
-    std::string_view pieSeries;
-};
-
-constexpr std::array<ChartPropertyNames, 4> kChartProperties = {{
-    {CategoryKeys::Manufacturer, "ManufacturerSeries", "ManufacturerPieSeries"},
-    {CategoryKeys::Chassis, "ChassisSeries", "ChassisPieSeries"},
-    {CategoryKeys::Os, "OsSeries", "OsPieSeries"},
-    {CategoryKeys::OsVersion, "OsVersionSeries", "OsVersionPieSeries"},
-}};
-
-const ChartPropertyNames* ChartOfKey(std::string_view categoryKey)
-{
-    for (const ChartPropertyNames& chart : kChartProperties) {
-        if (chart.categoryKey == categoryKey)
-            return &chart;
-    }
-    return nullptr;
-}
 
 // 64 bits: many counts near the 32-bit limit must not overflow their sum.
 std::int64_t TotalOf(const CountMap& counts)
@@ -80,11 +56,10 @@ std::vector<PieSlice> MakePieSlices(const ChartItemList& items, const std::strin
     return slices;
 }
 
-std::vector<PieSlice> MakePieSlicesForSeries(std::string_view seriesPropertyName, const ChartItemList& items,
-                                             const OrderedFilterMap& selectedSlices, const Culture& culture)
+std::vector<PieSlice> MakePieSlicesForCategory(Category category, const ChartItemList& items,
+                                               const OrderedFilterMap& selectedSlices, const Culture& culture)
 {
-    const std::optional<std::string_view> key = CategoryKeyOfSeries(seriesPropertyName);
-    return MakePieSlices(items, key ? selectedSlices.Find(*key) : nullptr, culture);
+    return MakePieSlices(items, selectedSlices.Find(category), culture);
 }
 
 std::string SliceLabel(const ChartItem& item, const Culture& culture)
@@ -96,27 +71,6 @@ std::string SliceLabel(const ChartItem& item, const Culture& culture)
         .append(FormatFixed(item.Percentage(), 1, culture))
         .append("%)");
     return label;
-}
-
-std::optional<std::string_view> CategoryKeyOfSeries(std::string_view seriesPropertyName)
-{
-    for (const ChartPropertyNames& chart : kChartProperties) {
-        if (chart.pieSeries == seriesPropertyName)
-            return chart.categoryKey;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string_view> PieSeriesNameOf(std::string_view categoryKey)
-{
-    const ChartPropertyNames* chart = ChartOfKey(categoryKey);
-    return chart ? std::optional(chart->pieSeries) : std::nullopt;
-}
-
-std::optional<std::string_view> ItemListNameOf(std::string_view categoryKey)
-{
-    const ChartPropertyNames* chart = ChartOfKey(categoryKey);
-    return chart ? std::optional(chart->itemList) : std::nullopt;
 }
 
 }  // namespace tovrin

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "analysis/tree/Category.h"
 #include "analysis/charts/ChartItem.h"
 #include "analysis/filters/CountMap.h"
 #include "analysis/filters/OrderedFilterMap.h"
@@ -26,10 +25,10 @@ ChartItemList MakeChartItems(const CountMap& counts);
 // it (exact, case-sensitive) is dimmed: alpha 0x50, its own red, green and blue.
 std::vector<PieSlice> MakePieSlices(const ChartItemList& items, const std::string* selected, const Culture& culture);
 
-// The slices of the chart behind a window series property ("OsPieSeries", ...): the selected value is
-// the entry of selectedSlices for that chart's category; a name of no chart selects nothing.
-std::vector<PieSlice> MakePieSlicesForSeries(std::string_view seriesPropertyName, const ChartItemList& items,
-                                             const OrderedFilterMap& selectedSlices, const Culture& culture);
+// The slices of the category's chart: the selected value is the entry of selectedSlices for that
+// category, so only the chart's own filter dims its slices.
+std::vector<PieSlice> MakePieSlicesForCategory(Category category, const ChartItemList& items,
+                                               const OrderedFilterMap& selectedSlices, const Culture& culture);
 
 // "Key: Value (Percentage%)": the count in plain digits, the share with exactly one decimal (the
 // nearest, halves to even) and the culture's decimal separator, never grouped. "Desktop: 3 (37.5%)".
@@ -40,14 +39,5 @@ constexpr std::uint32_t DimmedArgb(std::uint32_t argb)
 {
     return (argb & 0x00FFFFFFu) | 0x50000000u;
 }
-
-// The category key of a chart's series property, exact comparison: "ManufacturerPieSeries" ->
-// "Manufacturer", "ChassisPieSeries" -> "Chassis", "OsPieSeries" -> "Os", "OsVersionPieSeries" ->
-// "OsVersion". Any other name, item-list names included, has none.
-std::optional<std::string_view> CategoryKeyOfSeries(std::string_view seriesPropertyName);
-// The window properties of a category's chart: its series ("ManufacturerPieSeries") and its item
-// list ("ManufacturerSeries"). None for a text that is not one of the four keys.
-std::optional<std::string_view> PieSeriesNameOf(std::string_view categoryKey);
-std::optional<std::string_view> ItemListNameOf(std::string_view categoryKey);
 
 }  // namespace tovrin

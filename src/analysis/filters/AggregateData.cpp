@@ -13,20 +13,6 @@ namespace tovrin {
 
 namespace {
 
-// The chart a log property counts in, by its trimmed name (exact, case-sensitive), or -1.
-int CategoryOfProperty(std::string_view name)
-{
-    if (name == "Manufacturer")
-        return 0;
-    if (name == "Chassis")
-        return 1;
-    if (name == "OS")
-        return 2;
-    if (name == "OS Version")
-        return 3;
-    return -1;
-}
-
 // Counts one property; false when it is an absent entry, whose name cannot be read: the counting of
 // that log ends there.
 bool CountProperty(const std::optional<PropertyView>& property, const Culture& culture, LogCounts& counts)
@@ -37,14 +23,13 @@ bool CountProperty(const std::optional<PropertyView>& property, const Culture& c
         return true;
     const std::string_view name = TrimUnicodeWhiteSpace(*property->Name);
     const std::string_view value = TrimUnicodeWhiteSpace(*property->Value);
-    const int category = CategoryOfProperty(name);
-    if (name.empty() || value.empty() || category < 0)
+    const std::optional<Category> category = CategoryOfLogProperty(name);
+    if (name.empty() || value.empty() || !category)
         return true;
-    const auto chart = static_cast<std::uint8_t>(category);
-    if (category == 1)
-        counts.Values.emplace_back(chart, TransformValue("Chassis", value, culture));
+    if (*category == Category::Chassis)
+        counts.Values.emplace_back(*category, TransformValue("Chassis", value, culture));
     else
-        counts.Values.emplace_back(chart, value);
+        counts.Values.emplace_back(*category, value);
     return true;
 }
 
@@ -69,8 +54,8 @@ LogCounts CountLogText(std::string_view text, const Culture& culture)
 
 void MergeCounts(CategoryCounts& total, const LogCounts& log)
 {
-    for (const auto& [chart, value] : log.Values)
-        total[chart].Add(value);
+    for (const auto& [category, value] : log.Values)
+        total[category].Add(value);
 }
 
 std::vector<LogCounts> CountLogFiles(std::span<const std::string_view> files, const Culture& culture,

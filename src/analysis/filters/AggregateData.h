@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -8,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/tree/Category.h"
 #include "analysis/filters/CountMap.h"
 #include "analysis/work/WorkContext.h"
 #include "logreading/Culture.h"
@@ -16,9 +16,9 @@
 namespace tovrin {
 
 // What one log adds to the four charts: every counted value, in the order the log lists them, with
-// its chart (0 Manufacturer, 1 Chassis, 2 Os, 3 OsVersion). A flat list: a refresh keeps one per log.
+// its chart's category. A flat list: a refresh keeps one per log.
 struct LogCounts {
-    std::vector<std::pair<std::uint8_t, std::string>> Values;
+    std::vector<std::pair<Category, std::string>> Values;
 };
 
 // The counts of one log's text: every property whose trimmed name is exactly "Manufacturer",

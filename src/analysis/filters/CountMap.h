@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +7,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "analysis/tree/PerCategory.h"
 
 namespace tovrin {
 
@@ -36,7 +37,7 @@ private:
     std::unordered_map<std::string, std::size_t> index_;
 };
 
-// The counts of the four categories, in chart order: Manufacturer, Chassis, Os, OsVersion.
-using CategoryCounts = std::array<CountMap, 4>;
+// The counts of the four categories, one map per chart.
+using CategoryCounts = PerCategory<CountMap>;
 
 }  // namespace tovrin

@@ -2,18 +2,18 @@
 
 namespace tovrin {
 
-bool ToggleFilter(OrderedFilterMap& activeFilters, OrderedFilterMap& selectedSlices, std::string_view key,
+bool ToggleFilter(OrderedFilterMap& activeFilters, OrderedFilterMap& selectedSlices, Category category,
                   const std::optional<std::string>& sliceLabel)
 {
-    if (key.empty() || !sliceLabel || sliceLabel->empty())
+    if (!sliceLabel || sliceLabel->empty())
         return false;
-    const std::string* current = activeFilters.Find(key);
+    const std::string* current = activeFilters.Find(category);
     if (current && *current == *sliceLabel) {
-        activeFilters.Remove(key);
-        selectedSlices.Remove(key);
+        activeFilters.Remove(category);
+        selectedSlices.Remove(category);
     } else {
-        activeFilters.Set(key, *sliceLabel);
-        selectedSlices.Set(key, *sliceLabel);
+        activeFilters.Set(category, *sliceLabel);
+        selectedSlices.Set(category, *sliceLabel);
     }
     return true;
 }

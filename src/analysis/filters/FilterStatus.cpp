@@ -7,10 +7,10 @@ FilterStatus MakeFilterStatus(const OrderedFilterMap& activeFilters)
     if (activeFilters.Empty())
         return {"None", kNoFiltersArgb};
     std::string text;
-    for (const auto& [key, value] : activeFilters.Pairs()) {
+    for (const auto& [category, value] : activeFilters.Pairs()) {
         if (!text.empty())
             text += " | ";
-        text.append(key).append(": ").append(value);
+        text.append(InfoOf(category).key).append(": ").append(value);
     }
     return {std::move(text), kActiveFiltersArgb};
 }

@@ -9,11 +9,11 @@
 
 namespace tovrin {
 
-FilterPairs FiltersWithout(const FilterPairs& filters, std::string_view key)
+FilterPairs FiltersWithout(const FilterPairs& filters, Category category)
 {
     FilterPairs rest;
     for (const auto& pair : filters) {
-        if (pair.first != key)
+        if (pair.first != category)
             rest.push_back(pair);
     }
     return rest;
@@ -25,16 +25,16 @@ namespace {
 // node is the same object in every filtered copy of the tree, so it names the log.
 struct FilesToRead {
     std::vector<std::string_view> paths;
-    std::array<std::vector<std::size_t>, 4> lists;
+    PerCategory<std::vector<std::size_t>> lists;
 };
 
 FilesToRead CollectFilesToRead(const FilterPairs& filters, const std::shared_ptr<const FileNodeList>& rootNodes)
 {
     FilesToRead files;
     std::unordered_map<const FileNode*, std::size_t> indexOf;
-    for (std::size_t chart = 0; chart < CategoryKeys::All.size(); ++chart) {
+    for (const Category chart : kCategories) {
         std::vector<const FileNode*> logs;
-        CollectFileNodes(FilterTree(rootNodes, FiltersWithout(filters, CategoryKeys::All[chart])), logs);
+        CollectFileNodes(FilterTree(rootNodes, FiltersWithout(filters, chart)), logs);
         for (const FileNode* log : logs) {
             const auto [it, added] = indexOf.try_emplace(log, files.paths.size());
             if (added)
@@ -51,7 +51,7 @@ CategoryCounts CountCharts(const FilterPairs& filters, const std::shared_ptr<con
     const FilesToRead files = CollectFilesToRead(filters, rootNodes);
     const std::vector<LogCounts> perFile = CountLogFiles(files.paths, culture, work);
     CategoryCounts counts;
-    for (std::size_t chart = 0; chart < counts.size(); ++chart) {
+    for (const Category chart : kCategories) {
         for (const std::size_t file : files.lists[chart]) {
             for (const auto& [valueChart, value] : perFile[file].Values) {
                 if (valueChart == chart)

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "analysis/tree/CategoryKeys.h"
+#include "analysis/tree/Category.h"
 #include "analysis/filters/CountMap.h"
 #include "analysis/tree/FileNode.h"
 #include "analysis/work/Result.h"
@@ -20,7 +20,7 @@ namespace tovrin {
 Result<CategoryCounts> ComputeRefreshCounts(const FilterPairs& filters, std::shared_ptr<const FileNodeList> rootNodes,
                                             const Culture& culture, const WorkContext& work) noexcept;
 
-// The filters without the one on the given category key, order kept.
-FilterPairs FiltersWithout(const FilterPairs& filters, std::string_view key);
+// The filters without the one on the given category, order kept.
+FilterPairs FiltersWithout(const FilterPairs& filters, Category category);
 
 }  // namespace tovrin

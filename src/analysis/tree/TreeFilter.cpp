@@ -4,30 +4,29 @@ namespace tovrin {
 
 namespace {
 
-bool Passes(const FileNode& file, std::string_view key, const std::string& value)
+bool Passes(const FileNode& file, Category category, const std::string& value)
 {
-    const std::optional<std::string>* property = CategoryValue(file, key);
-    return property != nullptr && *property == value;
+    return CategoryValue(file, category) == value;
 }
 
 // The filtered copy of one node, or nullptr when nothing of it passes.
-FileNodePtr FilterNode(const FileNodePtr& node, const std::string& key, const std::string& value);
+FileNodePtr FilterNode(const FileNodePtr& node, Category category, const std::string& value);
 
-FileNodeList FilterList(const FileNodeList& nodes, const std::string& key, const std::string& value)
+FileNodeList FilterList(const FileNodeList& nodes, Category category, const std::string& value)
 {
     FileNodeList passing;
     for (const FileNodePtr& node : nodes) {
-        if (FileNodePtr copy = FilterNode(node, key, value))
+        if (FileNodePtr copy = FilterNode(node, category, value))
             passing.push_back(std::move(copy));
     }
     return passing;
 }
 
-FileNodePtr FilterNode(const FileNodePtr& node, const std::string& key, const std::string& value)
+FileNodePtr FilterNode(const FileNodePtr& node, Category category, const std::string& value)
 {
     if (node->IsFile())
-        return Passes(*node, key, value) ? node : nullptr;
-    FileNodeList children = FilterList(node->Children, key, value);
+        return Passes(*node, category, value) ? node : nullptr;
+    FileNodeList children = FilterList(node->Children, category, value);
     if (children.empty())
         return nullptr;
     auto folder = std::make_shared<FileNode>();
@@ -42,12 +41,12 @@ FileNodePtr FilterNode(const FileNodePtr& node, const std::string& key, const st
 
 }  // namespace
 
-NodeSequence FilterNodes(NodeSequence input, std::string key, std::string value)
+NodeSequence FilterNodes(NodeSequence input, Category category, std::string value)
 {
-    return NodeSequence([input = std::move(input), key = std::move(key), value = std::move(value)](
+    return NodeSequence([input = std::move(input), category, value = std::move(value)](
                             const NodeSequence::Visitor& visit) {
         return input.Walk([&](const FileNodePtr& node) {
-            FileNodePtr passing = FilterNode(node, key, value);
+            FileNodePtr passing = FilterNode(node, category, value);
             return passing == nullptr || visit(passing);
         });
     });
@@ -56,8 +55,8 @@ NodeSequence FilterNodes(NodeSequence input, std::string key, std::string value)
 NodeSequence FilterTree(std::shared_ptr<const FileNodeList> rootNodes, const FilterPairs& filters)
 {
     NodeSequence sequence = NodeSequence::Of(std::move(rootNodes));
-    for (const auto& [key, value] : filters)
-        sequence = FilterNodes(std::move(sequence), key, value);
+    for (const auto& [category, value] : filters)
+        sequence = FilterNodes(std::move(sequence), category, value);
     return sequence;
 }
 

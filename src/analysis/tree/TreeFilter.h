@@ -4,17 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "analysis/tree/CategoryKeys.h"
+#include "analysis/tree/Category.h"
 #include "analysis/tree/NodeSequence.h"
 
 namespace tovrin {
 
-// The nodes of input that pass the filter key = value, produced lazily when the result is walked:
-// a log node passes when its summary value for the key equals the value exactly (an unknown key
-// passes none), and is produced as the very same node; a folder is replaced by a new, expanded
-// folder node whose children are its filtered children (filtered at once when it is reached), or
-// left out when none pass.
-NodeSequence FilterNodes(NodeSequence input, std::string key, std::string value);
+// The nodes of input that pass the filter category = value, produced lazily when the result is
+// walked: a log node passes when its summary value for the category equals the value exactly, and is
+// produced as the very same node; a folder is replaced by a new, expanded folder node whose children
+// are its filtered children (filtered at once when it is reached), or left out when none pass.
+NodeSequence FilterNodes(NodeSequence input, Category category, std::string value);
 
 // The tree filtered by every pair, in the pairs' order (which does not change the result).
 NodeSequence FilterTree(std::shared_ptr<const FileNodeList> rootNodes, const FilterPairs& filters);
