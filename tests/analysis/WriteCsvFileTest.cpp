@@ -58,6 +58,14 @@ TEST(WriteCsvFile, ReportsAFileItCannotOpen)
     }
 }
 
+TEST(WriteCsvFile, NamesAPathThatIsNotUtf8AsText)
+{
+    const tovrin::test::FixtureFolder folder;
+    const std::optional<std::string> error = WriteCsvFile(folder.Path("missing\xFF/export.csv"), "x");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, "Could not open \"" + folder.Path() + "/missing\uFFFD/export.csv\": No such file or directory");
+}
+
 TEST(WriteCsvFile, ReportsAFailedWrite)
 {
     // /dev/full accepts the open and fails every write with "no space left".
