@@ -376,7 +376,7 @@ void MainWindow::OnFileDoubleTapped()
     if (!std::filesystem::is_regular_file(*node->FullPath, ignored))
         return;
     try {
-        platform_.shell->OpenDocument(FromUtf8(*node->FullPath));
+        platform_.shell->OpenDocument(*node->FullPath);
     } catch (...) {
         // A log that cannot be opened is ignored.
     }

@@ -42,9 +42,22 @@ DesktopShell::~DesktopShell()
     }
 }
 
-void DesktopShell::OpenDocument(const QString& path)
+void DesktopShell::OpenDocument(const std::string& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    QDesktopServices::openUrl(DocumentUrl(path));
+}
+
+// QUrl::fromLocalFile takes a QString, which has lost whatever bytes of a name were not UTF-8.
+// Here every byte is percent-encoded from the path itself instead, except those that fromLocalFile
+// leaves as they are, so a UTF-8 path gives the very URL it gives. QUrl keeps an encoded sequence
+// that does not decode as UTF-8 encoded, and on Linux the opener gets the URL's encoded form
+// (QUrl::toEncoded), from which it takes the bytes back. A desktop portal (inside Flatpak or Snap)
+// is given QUrl::toLocalFile instead, which is lossy: there such a name still does not open.
+QUrl DesktopShell::DocumentUrl(std::string_view path)
+{
+    const QByteArray bytes(path.data(), static_cast<qsizetype>(path.size()));
+    const QByteArray scheme = path.starts_with('/') ? "file://" : "file:";
+    return QUrl::fromEncoded(scheme + bytes.toPercentEncoding("/!$&'()*+,;=:@[]"));
 }
 
 void DesktopShell::OpenWebAddress(const QString& url, std::function<void(bool opened)> done)

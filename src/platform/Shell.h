@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QString>
 
@@ -14,8 +15,9 @@ public:
     virtual ~Shell() = default;
 
     // Opens a local file with its default application; does not wait and reports nothing, as a
-    // document that does not open is no concern of the window.
-    virtual void OpenDocument(const QString& path) = 0;
+    // document that does not open is no concern of the window. The path is the file's bytes, which
+    // on Linux need not be UTF-8 and must reach the opener unchanged.
+    virtual void OpenDocument(const std::string& path) = 0;
 
     // Opens a web address in the default browser. `done` tells whether the desktop did so; it is
     // called once, on the UI thread, from the event loop and never before this call has returned.

@@ -1,10 +1,27 @@
 #include "ui/FileTreeModel.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
+
+#include "logreading/UnicodeText.h"
 
 using tovrin::FileNode;
 using tovrin::FileNodeList;
 using tovrin::FileNodePtr;
+
+namespace {
+
+// A name holds the file system's bytes. It is shown as the export writes it, where Qt's own
+// decoding would put a different number of U+FFFD for bytes that are not UTF-8.
+QString NameText(const std::string& name)
+{
+    std::string repaired;
+    const std::string_view text = tovrin::ValidUtf8(name, repaired);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
 
 FileTreeModel::FileTreeModel(QObject* parent) : QAbstractItemModel(parent)
 {
@@ -100,7 +117,7 @@ QVariant FileTreeModel::data(const QModelIndex& index, int role) const
     const FileNode& node = *NodeOf(index);
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(node.Name);
+        return NameText(node.Name);
     case TotalFilesRole:
         return node.TotalFiles;
     case IsFolderRole:

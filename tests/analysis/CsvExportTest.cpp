@@ -125,6 +125,20 @@ TEST_F(CsvExport, FolderFieldsAreRelativeToTheChosenFolder)
     }
 }
 
+// A name that is not UTF-8 becomes text (one U+FFFD per maximal ill-formed subpart) only once the
+// folder field is made: a folder whose name differs from the chosen one only in such a byte is
+// another folder.
+TEST_F(CsvExport, FileAndFolderNamesThatAreNotUtf8BecomeText)
+{
+    const std::string dump = Dump("", R"({"Name": "Manufacturer", "Value": "Dell"})");
+    const FileNodeList tree = {Log("caf\xE9/pc\xFF.html", dump), Log("caf\xE9/pc\xFE.html", dump),
+                               Log("caf\xE8/sub\xC3/pc\xE2\x82.html", dump)};
+    EXPECT_EQ(Export(tree, folder_.Path("caf\xE9")),
+              Lines({FirstLine(), R"("FolderPath","FileName","Manufacturer")",
+                     "\".\",\"pc\uFFFD.html\",\"Dell\"", "\".\",\"pc\uFFFD.html\",\"Dell\"",
+                     "\"..\\caf\uFFFD\\sub\uFFFD\",\"pc\uFFFD.html\",\"Dell\""}));
+}
+
 TEST_F(CsvExport, NamesAreTrimmedAndCompareExactly)
 {
     const FileNodeList tree = {

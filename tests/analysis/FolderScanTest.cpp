@@ -227,6 +227,38 @@ TEST(LoadAndScanDirectory, MissingOrNonFolderChoiceFailsWithAMessage)
     const tovrin::Result<FileNodeList> notFolder = LoadAndScanDirectory(file, tovrin::test::EnglishCulture(), tovrin::test::TestWork());
     ASSERT_FALSE(notFolder.Ok());
     EXPECT_EQ(notFolder.Error().Message, "\"" + file + "\" is not a folder.");
+
+    // A name that is not UTF-8 is named as text.
+    const tovrin::Result<FileNodeList> goneLatin1 = LoadAndScanDirectory(fixture.Path("caf\xE9"), tovrin::test::EnglishCulture(), tovrin::test::TestWork());
+    ASSERT_FALSE(goneLatin1.Ok());
+    EXPECT_EQ(goneLatin1.Error().Message, "The folder \"" + fixture.Path() + "/caf\uFFFD\" does not exist.");
+}
+
+// Names keep the file system's bytes, whether UTF-8 or not: two logs whose names differ only in
+// bytes that are not UTF-8 are two logs, each read from its own file.
+TEST(LoadAndScanDirectory, NamesThatAreNotUtf8KeepTheirBytes)
+{
+    FixtureFolder fixture;
+    fixture.WriteFile("caf\xE9/pc\xFE.html", tovrin::test::SummaryLogPage("Dell", "3", "Windows 11", "23H2"));
+    fixture.WriteFile("caf\xE9/pc\xFF.html", tovrin::test::SummaryLogPage("HP", "9", "Windows 10", "22H2"));
+
+    const tovrin::Result<FileNodeList> result = LoadAndScanDirectory(fixture.Path(), tovrin::test::EnglishCulture(), tovrin::test::TestWork());
+
+    ASSERT_TRUE(result.Ok()) << result.Error().Message;
+    const FileNodeList& roots = result.Value();
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->Name, "caf\xE9");
+    EXPECT_EQ(roots[0]->TotalFiles, 2);
+    const auto tree = tovrin::NodeSequence::Of(std::make_shared<FileNodeList>(roots));
+    const struct {
+        std::string name, manufacturer;
+    } logs[] = {{"pc\xFE.html", "Dell"}, {"pc\xFF.html", "HP"}};
+    for (const auto& log : logs) {
+        const auto node = tovrin::FindNodeByPathRecursive(tree, fixture.Path("caf\xE9/" + log.name));
+        ASSERT_TRUE(node) << log.manufacturer;
+        EXPECT_EQ(node->Name, log.name);
+        EXPECT_EQ(node->Manufacturer, log.manufacturer);
+    }
 }
 
 TEST(LoadAndScanDirectory, UnreadableLogsAndDeniedFoldersAreLeftOut)

@@ -59,6 +59,14 @@ TEST(WriteCsvFile, ReportsAFileItCannotOpen)
     }
 }
 
+TEST(WriteCsvFile, NamesAPathThatIsNotUtf8AsText)
+{
+    const tovrin::test::FixtureFolder folder;
+    const tovrin::Result<tovrin::Done> written = WriteCsvFile(folder.Path("missing\xFF/export.csv"), "x");
+    ASSERT_FALSE(written.Ok());
+    EXPECT_EQ(written.Error().Message, "Could not open \"" + folder.Path() + "/missing\uFFFD/export.csv\": No such file or directory");
+}
+
 TEST(WriteCsvFile, ReportsAFailedWrite)
 {
     // /dev/full accepts the open and fails every write with "no space left".

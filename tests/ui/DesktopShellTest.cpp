@@ -40,6 +40,8 @@ private slots:
     void GivesTheAddressAsOneArgumentWithoutAShell();
     void LetsARunningOpenerOutliveTheShell();
     void SiteAddressAndFailureMessage();
+    void DocumentUrlCarriesThePathsBytes_data();
+    void DocumentUrlCarriesThePathsBytes();
 
 private:
     QString WriteScript(const QString& name, const QByteArray& body, bool executable = true);
@@ -157,6 +159,40 @@ void DesktopShellTest::SiteAddressAndFailureMessage()
 
     QCOMPARE(WebsiteFailureMessage(QString(kPelluneSiteAddress)),
              "Failed to open the website. URL: https://www.pellune.example/en/pellune.html");
+}
+
+void DesktopShellTest::DocumentUrlCarriesThePathsBytes_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("plain") << QByteArray("/logs/site1/pc-01.html") << true;
+    QTest::newRow("UTF-8 and blanks") << QByteArray("/logs/B\xC3\xBCro \xE2\x9C\x93/pc 1.html") << true;
+    QTest::newRow("URL delimiters") << QByteArray("/logs/a#b?c%25d;e=f&g+h@i:j[k]l!$'()*,~{|}^`\\\"<>.html") << true;
+    QTest::newRow("control bytes") << QByteArray("/logs/a\x01\x7F.html") << true;
+    QTest::newRow("relative") << QByteArray("logs/pc.html") << true;
+    QTest::newRow("Latin-1 folder, stray byte") << QByteArray("/logs/caf\xE9/pc\xFF.html") << false;
+    QTest::newRow("UTF-8 cut short") << QByteArray("/logs/pc\xE2\x82.html") << false;
+}
+
+// The opener is given the URL's encoded form; its path gives back the file's very bytes. A UTF-8
+// path gives the URL QUrl::fromLocalFile gives, as before.
+void DesktopShellTest::DocumentUrlCarriesThePathsBytes()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, utf8);
+
+    const QUrl url = DesktopShell::DocumentUrl(path.toStdString());
+
+    QVERIFY(url.isValid());
+    QVERIFY(url.isLocalFile());
+    const QByteArray encodedPath = url.path(QUrl::FullyEncoded).toLatin1();
+    QVERIFY(url.toEncoded().endsWith(encodedPath));
+    QCOMPARE(QByteArray::fromPercentEncoding(encodedPath), path);
+    if (utf8) {
+        const QUrl fromLocalFile = QUrl::fromLocalFile(QString::fromUtf8(path));
+        QCOMPARE(url.toEncoded(), fromLocalFile.toEncoded());
+        QCOMPARE(url, fromLocalFile);
+    }
 }
 
 QTEST_GUILESS_MAIN(DesktopShellTest)

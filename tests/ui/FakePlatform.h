@@ -4,7 +4,9 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <QList>
 #include <QString>
@@ -70,10 +72,10 @@ public:
     bool webOpens = true;
     bool answerAtOnce = true;
 
-    QStringList documents;
+    std::vector<std::string> documents;  // the paths' bytes
     QStringList webAddresses;
 
-    void OpenDocument(const QString& path) override { documents.append(path); }
+    void OpenDocument(const std::string& path) override { documents.push_back(path); }
 
     void OpenWebAddress(const QString& url, std::function<void(bool opened)> done) override
     {

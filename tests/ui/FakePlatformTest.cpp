@@ -55,7 +55,7 @@ void FakePlatformTest::ShellHoldsWebAnswersUntilCompleted()
 
     shell.OpenDocument("/logs/a.html");
     QCOMPARE(shell.webAddresses, (QStringList{"https://a", "https://b"}));
-    QCOMPARE(shell.documents, QStringList{"/logs/a.html"});
+    QCOMPARE(shell.documents, std::vector<std::string>{"/logs/a.html"});
 }
 
 void FakePlatformTest::ClipboardRecordsOrThrows()

@@ -163,6 +163,8 @@ private slots:
     void modelPassesTheTesterWhileTheSourceIsReplaced();
     void modelShowsEveryNodeAtItsPlace();
     void modelFindsNoItemForAForeignNode();
+    void modelShowsNamesThatAreNotUtf8AsText_data();
+    void modelShowsNamesThatAreNotUtf8AsText();
 
     void changingAnItemWritesItsNode_data();
     void changingAnItemWritesItsNode();
@@ -240,6 +242,31 @@ void FileTreeTest::modelFindsNoItemForAForeignNode()
     QCOMPARE(model.NodeAt({}), nullptr);
     model.SetItemsSource(nullptr);
     QCOMPARE(model.rowCount(), 0);
+}
+
+void FileTreeTest::modelShowsNamesThatAreNotUtf8AsText_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Latin-1 letter") << QByteArray("caf\xE9") << QStringLiteral(u"caf\uFFFD");
+    QTest::newRow("stray byte") << QByteArray("pc\xFF.html") << QStringLiteral(u"pc\uFFFD.html");
+    // Qt's own decoding gives two replacements for each of these.
+    QTest::newRow("truncated sequence") << QByteArray("pc\xE2\x82.html") << QStringLiteral(u"pc\uFFFD.html");
+    QTest::newRow("cut at the end") << QByteArray("pc\xF0\x9F\x98") << QStringLiteral(u"pc\uFFFD");
+    QTest::newRow("UTF-8 as it is") << QByteArray("B\xC3\xBCro \xE2\x9C\x93") << QStringLiteral(u"Büro ✓");
+}
+
+// The name is shown with one U+FFFD per maximal ill-formed subpart, as the export writes it.
+void FileTreeTest::modelShowsNamesThatAreNotUtf8AsText()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, text);
+    const FileNodePtr file = File(name.toStdString());
+    const FileNodePtr folder = Folder(name.toStdString(), {File("a.html")});
+    FileTreeModel model;
+    model.SetItemsSource(List({folder, file}));
+    QCOMPARE(model.IndexOf(*folder).data(Qt::DisplayRole).toString(), text);
+    QCOMPARE(model.IndexOf(*file).data(Qt::DisplayRole).toString(), text);
 }
 
 void FileTreeTest::changingAnItemWritesItsNode_data()

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include <QPieSeries>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringDecoder>
 #include <QTest>
 
 #include "FakePlatform.h"
@@ -15,6 +17,7 @@
 #include "PiePoints.h"
 #include "analysis/FixtureFolder.h"
 #include "analysis/LogPage.h"
+#include "ui/FileTreeModel.h"
 #include "ui/FileTreeView.h"
 #include "ui/PropertyGridView.h"
 
@@ -79,6 +82,24 @@ private:
                                          {"Name": "OS", "Value": "Windows 11"}, {"Name": "OS Version", "Value": "10.0.22631"},
                                          {"Name": "RAM", "Value": "1536"}, {"Name": "Empty", "Value": " "}]}]})"));
         folder_->WriteFile("pc3.html", SummaryLogPage("HP", "9", "Windows 10", "10.0.19045"));
+    }
+
+    // Three logs in a folder named in Latin-1, two of them named alike but for a byte that is not
+    // UTF-8, the third with a UTF-8 sequence cut short.
+    void WriteLogsNamedInOtherEncodings()
+    {
+        for (const char* name : {"caf\xE9/pc\xFE.html", "caf\xE9/pc\xFF.html", "caf\xE9/pc\xE2\x82.html"})
+            folder_->WriteFile(name, SummaryLogPage("Acer", "10", "Windows 11", "10.0.26100"));
+    }
+
+    // The top-level folder of the scanned tree with that name (its bytes).
+    static tovrin::FileNodePtr TopFolder(const MainWindow& window, const std::string& name)
+    {
+        for (const tovrin::FileNodePtr& node : *window.rootNodes) {
+            if (node->Name == name)
+                return node;
+        }
+        return nullptr;
     }
 
     // A window on fakes, with the folder chosen and scanned.
@@ -275,7 +296,7 @@ private slots:
         QVERIFY(!window->PropertyGrid->HasItemsSource());
         window->FileTree->SetSelectedNode(window->rootNodes->at(1));
         window->OnFileDoubleTapped();
-        QCOMPARE(shell_->documents, QStringList{QString::fromStdString(folder_->Path("pc3.html"))});
+        QCOMPARE(shell_->documents, std::vector<std::string>{folder_->Path("pc3.html")});
     }
 
     void ExportWritesTheShownLogsToTheChosenFile()
@@ -295,6 +316,55 @@ private slots:
                                    "\"site1\",\"pc1.html\",\"Dell\",\"Desktop\",\"Windows 11\",\"10.0.22631\",,,\r\n"
                                    "\"site1\",\"pc2.html\",\"Dell\",\"Desktop\",\"Windows 11\",\"10.0.22631\",\"Pellune 4\",\"1.5 KB (1,536 bytes)\",\r\n"
                                    "\".\",\"pc3.html\",\"HP\",\"Laptop\",\"Windows 10\",\"10.0.19045\",,,\r\n"));
+    }
+
+    void NamesThatAreNotUtf8ShowInTheTreeAsTheExportWritesThem()
+    {
+        WriteLogsNamedInOtherEncodings();
+        auto window = ScannedWindow();
+        const tovrin::FileNodePtr cafe = TopFolder(*window, "caf\xE9");
+        QVERIFY(cafe);
+        QCOMPARE(cafe->Children.size(), std::size_t(3));
+        const std::string target = folder_->Path("export.csv");
+        dialogs_->saveAnswers.push_back(QString::fromStdString(target));
+        window->findChild<QPushButton*>("exportButton")->click();
+
+        // The whole file is UTF-8 (no decoding error).
+        const std::string bytes = ReadFile(target);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(QByteArray::fromStdString(bytes));
+        QVERIFY(!utf8.hasError());
+        // The folder's rows, in tree order, begin with the folder and file fields as the tree shows
+        // them, one U+FFFD for each ill-formed part.
+        const FileTreeModel& model = *window->FileTree->NodeModel();
+        const QString folderText = model.IndexOf(*cafe).data(Qt::DisplayRole).toString();
+        QCOMPARE(folderText, QStringLiteral(u"caf\uFFFD"));
+        QStringList expected;
+        for (const tovrin::FileNodePtr& log : cafe->Children)
+            expected << '"' + folderText + "\",\"" + model.IndexOf(*log).data(Qt::DisplayRole).toString() + '"';
+        QStringList written;
+        for (const QString& line : text.split(QStringLiteral("\r\n")))
+            if (line.startsWith(QStringLiteral("\"caf")))
+                written << line.section(',', 0, 1);
+        QCOMPARE(written, expected);
+        QCOMPARE(written.count(QStringLiteral(u"\"caf\uFFFD\",\"pc\uFFFD.html\"")), 3);
+    }
+
+    void ADoubleTapOpensTheLogByItsOwnBytes()
+    {
+        WriteLogsNamedInOtherEncodings();
+        auto window = ScannedWindow();
+        const tovrin::FileNodePtr cafe = TopFolder(*window, "caf\xE9");
+        QVERIFY(cafe);
+        for (const tovrin::FileNodePtr& log : cafe->Children) {
+            window->FileTree->SetSelectedNode(log);
+            window->OnFileDoubleTapped();
+        }
+        std::vector<std::string> opened = shell_->documents;
+        std::ranges::sort(opened);
+        QCOMPARE(opened, (std::vector<std::string>{folder_->Path("caf\xE9/pc\xE2\x82.html"),
+                                                   folder_->Path("caf\xE9/pc\xFE.html"),
+                                                   folder_->Path("caf\xE9/pc\xFF.html")}));
     }
 
     void ExportStopsOnCancelAndReportsAnUnwritableFile()

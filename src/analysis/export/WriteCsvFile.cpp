@@ -9,15 +9,23 @@
 #include <cerrno>
 #include <system_error>
 
+#include "logreading/UnicodeText.h"
+
 namespace tovrin {
 
 namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
+// The path in a message: text, with U+FFFD for bytes of a name that are not UTF-8.
+std::string Quoted(const std::filesystem::path& path)
+{
+    return '"' + ValidUtf8(path.native()) + '"';
+}
+
 Failure WriteFailure(std::string_view what, const std::filesystem::path& path, int error)
 {
-    return Failure::Error(std::string(what) + " \"" + path.string() + "\": " + std::generic_category().message(error));
+    return Failure::Error(std::string(what) + " " + Quoted(path) + ": " + std::generic_category().message(error));
 }
 
 // Writes every piece, going on after partial writes and interrupted calls. 0 or the error number.
@@ -64,7 +72,7 @@ Result<Done> Write(const std::filesystem::path& path, std::string_view text)
     // against a second export of ours.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(fd);
-        return Failure::Error("Could not open \"" + path.string() + "\": another export is writing it");
+        return Failure::Error("Could not open " + Quoted(path) + ": another export is writing it");
     }
     if (const int error = Empty(fd); error != 0) {
         ::close(fd);

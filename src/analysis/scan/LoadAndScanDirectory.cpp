@@ -6,14 +6,16 @@
 #include "analysis/scan/BuildTree.h"
 #include "analysis/scan/internal/ListLogFiles.h"
 #include "analysis/scan/internal/ParseLogFiles.h"
+#include "logreading/UnicodeText.h"
 
 namespace tovrin {
 
 namespace {
 
-std::string Quoted(const std::string& text)
+// A path in a message: text, with U+FFFD for bytes of a name that are not UTF-8.
+std::string Quoted(const std::string& path)
 {
-    return "\"" + text + "\"";
+    return '"' + ValidUtf8(path) + '"';
 }
 
 std::string DescribeListingFailure(const std::string& folder, const std::filesystem::filesystem_error& failure)

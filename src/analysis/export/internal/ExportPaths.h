@@ -15,6 +15,10 @@ namespace tovrin {
 // Both paths are first made absolute (relative to the working folder) and reduced lexically: empty
 // and "." names dropped, ".." taking away the name before it. Trailing separators do not count.
 //
+// Both fields keep the path's bytes, which on Linux need not be UTF-8, and names compare by them: a
+// folder whose name differs from the chosen folder's only in such bytes is another folder. The
+// export makes text of the fields only afterwards.
+//
 // Names compare case-sensitively. Windows compares them without regard to case, but on Linux two
 // folders may differ only in letter case, and ignoring it would give such a log a wrong folder field.
 class ExportPaths {

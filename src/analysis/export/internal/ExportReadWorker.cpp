@@ -49,7 +49,10 @@ void ExportReadWorker::Record(std::string_view fullPath, const Context& context)
         builder_.Fail();
         return;
     }
-    builder_.SetRow(context.paths.RelativeFolder(fullPath), ExportPaths::FileName(fullPath));
+    // The fields are text: names that are not UTF-8 show as the tree shows them. The folder is
+    // converted only once it is relative, so that names are compared by their bytes.
+    builder_.SetRow(ValidUtf8(context.paths.RelativeFolder(fullPath)),
+                    ValidUtf8(ExportPaths::FileName(fullPath), fileName_));
 }
 
 bool ExportReadWorker::RecordProperties(const FlatLogData& data, const Culture& culture)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "analysis/export/internal/ExportPaths.h"
@@ -40,6 +41,7 @@ private:
     ExportedLogBuilder builder_;
     PropertyNameTable* names_ = nullptr;
     std::uint32_t table_ = 0;
+    std::string fileName_;  // a file name that is not UTF-8, repaired; kept from log to log
 };
 
 }  // namespace tovrin

@@ -35,7 +35,8 @@ public:
     void AddName(std::uint32_t nameId);
     // The value of the name added last, as the export shows it (not yet in CSV form).
     void SetValue(std::string_view value);
-    // The log was read to its end: it gives a row with this folder and file name (raw text).
+    // The log was read to its end: it gives a row with this folder and file name (UTF-8 text, not
+    // yet in CSV form).
     void SetRow(std::string folder, std::string_view file);
     // The log failed: no row; the names met so far stay.
     void Fail() noexcept { hasRow_ = false; }
