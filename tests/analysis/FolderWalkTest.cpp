@@ -34,7 +34,7 @@ struct Walked {
     Paths tree;
 };
 
-Walked WalkBoth(const FixtureFolder& fixture, const std::string& chosen)
+Walked WalkBoth(const std::string& chosen)
 {
     Walked walked;
     tovrin::SummaryLookup summaries;
@@ -95,12 +95,12 @@ TEST(FolderWalk, ADiamondOfLinksShowsEachFolderOnce)
     fixture.MakeLink("chosen/start", "../out/level0");
     const std::string chosen = fixture.Path("chosen");
 
-    const Walked walked = WalkBoth(fixture, chosen);
+    const Walked walked = WalkBoth(chosen);
     EXPECT_EQ(RealFiles(chosen, walked.listed), expected);
     EXPECT_EQ(Sorted(walked.listed), Sorted(walked.tree));
     // The same choice every time, whatever the threads did.
     for (int again = 0; again < 3; ++again)
-        EXPECT_EQ(WalkBoth(fixture, chosen).tree, walked.tree);
+        EXPECT_EQ(WalkBoth(chosen).tree, walked.tree);
 }
 
 TEST(FolderWalk, LinksBackUpToOrIntoTheChosenFolderAreNotEntered)
@@ -114,7 +114,7 @@ TEST(FolderWalk, LinksBackUpToOrIntoTheChosenFolderAreNotEntered)
     fixture.MakeLink("chosen/real/sub/loop", "../../real");
     fixture.MakeLink("chosen/by-path", fixture.Path("chosen/real"));
 
-    const Walked walked = WalkBoth(fixture, fixture.Path("chosen"));
+    const Walked walked = WalkBoth(fixture.Path("chosen"));
     EXPECT_EQ(walked.listed, Paths{"real/sub/in.html"});
     EXPECT_EQ(walked.tree, Paths{"real/sub/in.html"});
 }
@@ -127,7 +127,7 @@ TEST(FolderWalk, TwoLinksToOneOutsideFolderShowItOnceUnderTheFirst)
     fixture.MakeLink("chosen/y/link", "../../out/o");
     const std::string chosen = fixture.Path("chosen");
 
-    const Walked walked = WalkBoth(fixture, chosen);
+    const Walked walked = WalkBoth(chosen);
     const std::string first = ListedBefore(chosen, "x", "y") ? "x" : "y";
     EXPECT_EQ(walked.listed, Paths{first + "/link/pc.html"});
     EXPECT_EQ(walked.tree, walked.listed);
@@ -142,7 +142,7 @@ TEST(FolderWalk, ALinkToAFolderAlreadyWalkedBelowAnOutsideTargetIsPassedOver)
     fixture.MakeLink("chosen/y/part", "../../out/o/sub");
     const std::string chosen = fixture.Path("chosen");
 
-    const Walked walked = WalkBoth(fixture, chosen);
+    const Walked walked = WalkBoth(chosen);
     // Whichever link comes first shows its folder; the other shows only what was not walked yet.
     const Paths expected = ListedBefore(chosen, "x", "y") ? Paths{"x/whole/sub/deep.html", "x/whole/top.html"}
                                                           : Paths{"x/whole/top.html", "y/part/deep.html"};
