@@ -1,10 +1,12 @@
 #include "logreading/LogFileReader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -210,7 +212,77 @@ int OpenForReading(const std::filesystem::path& path)
     return fd;
 }
 
+// Makes room for `size` bytes plus the padding in a buffer about to be filled afresh: the kept
+// buffer if it is large enough, else a new one of about that size. While buffers are small, the
+// new one takes twice the old capacity if that is at most 1 MiB past the size: a reader fed ever
+// larger small files then reallocates a few times, not at each new largest file (each new buffer
+// costs page faults and leaves a freed one behind in the allocator). A large file gets a buffer of
+// its size and at most 1 MiB more, pages that are never written. The old buffer is freed first:
+// its bytes are not needed, and the two are never held at once.
+void ReserveForSize(std::unique_ptr<char[]>& buffer, std::size_t& capacity, std::size_t size)
+{
+    if (buffer && size <= capacity)
+        return;
+    constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max() - LogFileReader::Padding;
+    constexpr std::size_t kSlack = 1024 * 1024;
+    if (size > kMax)
+        throw std::bad_alloc();
+    const std::size_t doubled = capacity <= kMax / 2 ? capacity * 2 : kMax;
+    const std::size_t slack = size <= kMax - kSlack ? size + kSlack : kMax;
+    const std::size_t wanted =
+        std::max({size, std::min(doubled, slack), LogFileReader::InitialCapacity});
+    buffer.reset();
+    capacity = 0;
+    // Not value-initialised: zeroing megabytes that the read overwrites anyway is wasted work.
+    buffer.reset(new char[wanted + LogFileReader::Padding]);
+    capacity = wanted;
+}
+
+// One read, retried when a signal interrupts it: the number of bytes read, 0 at the end of the
+// file, -1 on an error.
+ssize_t ReadSome(int fd, char* out, std::size_t size)
+{
+    ssize_t got;
+    do
+        got = ::read(fd, out, size);
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
 }  // namespace
+
+namespace detail {
+
+std::optional<std::size_t> ReadToEnd(int fd, std::size_t sizeHint, std::unique_ptr<char[]>& buffer,
+                                     std::size_t& capacity)
+{
+    ReserveForSize(buffer, capacity, sizeHint);
+    std::size_t length = 0;
+    for (;;) {
+        if (length == capacity) {
+            // Full, and the file may hold more than it said: a small read tells, and only then
+            // does the buffer grow (by doubling, so that a file that reports 0 costs few copies).
+            char probe[4096];
+            const ssize_t got = ReadSome(fd, probe, sizeof probe);
+            if (got == 0)
+                return length;
+            if (got < 0)
+                return std::nullopt;
+            Reserve(buffer, capacity, length + static_cast<std::size_t>(got), length);
+            std::memcpy(buffer.get() + length, probe, static_cast<std::size_t>(got));
+            length += static_cast<std::size_t>(got);
+            continue;
+        }
+        const ssize_t got = ReadSome(fd, buffer.get() + length, capacity - length);
+        if (got == 0)
+            return length;
+        if (got < 0)
+            return std::nullopt;
+        length += static_cast<std::size_t>(got);
+    }
+}
+
+}  // namespace detail
 
 std::optional<std::string_view> LogFileReader::Read(const std::filesystem::path& path) noexcept
 {
@@ -243,26 +315,20 @@ void LogFileReader::Release() noexcept
     textCapacity_ = 0;
 }
 
-// Reads into raw_ until end of file. Asks no size up front: the file may grow or shrink while we
-// read (and pipes report none), and an fstat per file, a system call, costs more than the few
-// times a buffer kept from file to file has to grow. A folder fails here, with EISDIR.
+// Reads into raw_ until end of file, the buffer sized from the file's size. Asking it costs one
+// system call per file, little next to the read, and spares the copies and the twice-the-text peak
+// of a buffer that doubles as it fills. Only a regular file is read: a named pipe, a device or a
+// folder fails here, before any read.
 std::optional<std::size_t> LogFileReader::ReadAll(int fd)
 {
-    Reserve(raw_, rawCapacity_, 0, 0);
-    std::size_t length = 0;
-    for (;;) {
-        if (length == rawCapacity_)
-            Reserve(raw_, rawCapacity_, length + 1, length);
-        const ssize_t got = ::read(fd, raw_.get() + length, rawCapacity_ - length);
-        if (got == 0)
-            return length;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return std::nullopt;
-        }
-        length += static_cast<std::size_t>(got);
-    }
+    struct stat status{};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    // A size beyond std::size_t (a 32-bit build) is clamped; sizing the buffer then fails.
+    const auto size = static_cast<std::size_t>(std::min<std::uintmax_t>(
+        static_cast<std::uintmax_t>(std::max<off_t>(status.st_size, 0)),
+        std::numeric_limits<std::size_t>::max()));
+    return detail::ReadToEnd(fd, size, raw_, rawCapacity_);
 }
 
 std::string_view LogFileReader::Decode(std::size_t length)

@@ -17,6 +17,12 @@ namespace tovrin {
 // UTF-8 one per maximal subpart of an ill-formed sequence, as the Unicode standard recommends and
 // the WHATWG decoder does), so the text is always valid UTF-8.
 //
+// Only regular files are read: a named pipe, a device or a folder fails at once. The file's size,
+// asked once after opening, sizes the buffer, so that a valid UTF-8 log costs about its own size in
+// memory: a buffer grown by doubling as it fills holds up to twice that at its last copy (a 2.2 GB
+// log took 4.1 GB). The size is only a hint: the file is read to its end all the same, since it may
+// grow while we read or report 0 (some file systems do), and one that shrank is simply shorter.
+//
 // The reader keeps its buffers from one file to the next: a scan reads thousands of files and a
 // fresh large buffer per file costs more in page faults than the reading itself. Use one reader per
 // thread. Valid UTF-8, the common case, is read once and handed out in place, without a copy.
@@ -26,7 +32,8 @@ public:
     // that a parser may use wide loads up to its end (and may treat the text as NUL-terminated).
     static constexpr std::size_t Padding = 64;
 
-    // The capacity of the buffers on their first use; they grow as needed and never shrink.
+    // The least capacity of the buffers, so that small files do not each ask for a larger one;
+    // they grow as needed and never shrink.
     static constexpr std::size_t InitialCapacity = 64 * 1024;
 
     LogFileReader() = default;
@@ -35,9 +42,9 @@ public:
     LogFileReader(LogFileReader&&) noexcept = default;
     LogFileReader& operator=(LogFileReader&&) noexcept = default;
 
-    // The whole file's text, or nothing if it cannot be read (missing, vanished, a folder, an I/O
-    // error, too large to hold). The view stays valid until the next Read or Release on this
-    // reader. Throws nothing; leaves no file open.
+    // The whole file's text, or nothing if it cannot be read (missing, vanished, not a regular
+    // file, an I/O error, too large to hold). The view stays valid until the next Read or Release
+    // on this reader. Throws nothing; leaves no file open.
     std::optional<std::string_view> Read(const std::filesystem::path& path) noexcept;
 
     // Gives the buffers back to the system, for a reader that is kept but idle.
@@ -57,5 +64,20 @@ private:
 
 // The whole file's text as a string of its own, for callers that read a single file.
 std::optional<std::string> ReadLogFileText(const std::filesystem::path& path);
+
+namespace detail {
+
+// Read's reading step, apart so that it can be tested with a size that is wrong. Reads the open
+// descriptor `fd` from where it stands to its end into `buffer`, which holds `capacity` bytes plus
+// the reader's padding and is kept from call to call. `sizeHint`, the size the file reported, sizes
+// the buffer once: the kept one if it is large enough, else a new one of that size (at least
+// InitialCapacity; a kept buffer that was small is at least doubled if that takes at most 1 MiB
+// more). Only when the buffer is full and a small probe read finds more does it grow.
+// Returns the number of bytes read, or nothing on a read error (EINTR is retried). Throws
+// std::bad_alloc when the buffer cannot grow.
+std::optional<std::size_t> ReadToEnd(int fd, std::size_t sizeHint, std::unique_ptr<char[]>& buffer,
+                                     std::size_t& capacity);
+
+}  // namespace detail
 
 }  // namespace tovrin

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,8 +8,10 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "logreading/LogFileReader.h"
@@ -56,6 +59,17 @@ std::string Repeat(std::string_view text, std::size_t times)
 std::string HtmlRows(std::size_t count)
 {
     return Repeat("<tr><td>Größe</td><td>12,50 €</td><td>\U0001F600</td></tr>\n", count);
+}
+
+// ASCII text of exactly `size` bytes that differs from line to line, so that a byte read twice,
+// skipped or put in the wrong place shows.
+std::string NumberedLines(std::size_t size)
+{
+    std::string text;
+    for (std::size_t line = 0; text.size() < size; ++line)
+        text += "<tr><td>" + std::to_string(line) + "</td></tr>\n";
+    text.resize(size);
+    return text;
 }
 
 std::size_t OpenHandleCount()
@@ -321,25 +335,107 @@ TEST_F(LogFileReaderTest, ReusedReaderReturnsExactlyEachFilesTextAndPadding)
     }
 }
 
-TEST_F(LogFileReaderTest, FileLargerThanTheFirstBufferIsReadWhole)
+// The buffer is sized from the file's size: a file that fills it exactly, or not quite, or by one
+// byte more than the least capacity, is read whole, by a fresh reader and by one that keeps its
+// buffer from a smaller file.
+TEST_F(LogFileReaderTest, FilesAroundTheBufferSizeAreReadWhole)
 {
-    const std::string text = HtmlRows(5'000);
-    ASSERT_GT(text.size(), 3 * LogFileReader::InitialCapacity);
-    LogFileReader reader;
-    EXPECT_TRUE(reader.Read(Write("large.html", text)) == text);
+    constexpr std::size_t kLeast = LogFileReader::InitialCapacity;
+    LogFileReader kept;
+    for (const std::size_t size : {kLeast - 1, kLeast, kLeast + 1, 3 * kLeast + 5}) {
+        const std::string text = NumberedLines(size);
+        const fs::path path = Write("log" + std::to_string(size) + ".html", text);
+        LogFileReader fresh;
+        EXPECT_TRUE(fresh.Read(path) == text) << size;
+        EXPECT_TRUE(kept.Read(path) == text) << size;
+    }
 }
 
-// A pipe reports no size up front, as a file being rewritten reports a wrong one: only reading to
-// the end gives the whole text.
-TEST_F(LogFileReaderTest, NeverWaitsForTheWriterOfANamedPipe)
+// The size a file reports is only a hint: it may have grown since (or report 0), or shrunk. Read
+// to its end all the same; sized right (or too large), the buffer is allocated once and does not
+// grow; a kept buffer large enough is reused as it is.
+TEST_F(LogFileReaderTest, ReadsToTheEndWhateverSizeTheFileReported)
 {
-    // A log replaced by a named pipe after the listing must not hang its reader: with no writer the
-    // read ends at once, with nothing read.
+    const std::string text = NumberedLines(5 * LogFileReader::InitialCapacity + 123);
+    const fs::path path = Write("log.html", text);
+    const std::size_t size = text.size();
+    for (const std::size_t hint : {std::size_t{0}, std::size_t{1}, LogFileReader::InitialCapacity,
+                                   size / 2, size - 1, size, size + 1, 2 * size}) {
+        std::unique_ptr<char[]> buffer;
+        std::size_t capacity = 0;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const auto length = tovrin::detail::ReadToEnd(fd, hint, buffer, capacity);
+        ::close(fd);
+        ASSERT_TRUE(length) << hint;
+        EXPECT_TRUE(std::string_view(buffer.get(), *length) == text)
+            << "told " << hint << ", read " << *length << " of " << size;
+        if (hint >= size)
+            EXPECT_EQ(capacity, hint);
+        else
+            EXPECT_GE(capacity, size);
+    }
+
+    // A buffer kept from a smaller file grows to about this one's size, not to twice its own.
+    constexpr std::size_t kMiB = 1024 * 1024;
+    const std::string large = NumberedLines(4 * kMiB);
+    const fs::path largePath = Write("large.html", large);
+    std::unique_ptr<char[]> buffer(new char[3 * kMiB + LogFileReader::Padding]);
+    std::size_t capacity = 3 * kMiB;
+    {
+        const int fd = ::open(largePath.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const auto length = tovrin::detail::ReadToEnd(fd, large.size(), buffer, capacity);
+        ::close(fd);
+        ASSERT_TRUE(length);
+        EXPECT_TRUE(std::string_view(buffer.get(), *length) == large);
+        EXPECT_GE(capacity, large.size());
+        EXPECT_LE(capacity, large.size() + kMiB);
+    }
+
+    // A buffer kept from a larger file, then the file shrunk to nothing.
+    buffer.reset(new char[2 * size + LogFileReader::Padding]);
+    capacity = 2 * size;
+    const char* const kept = buffer.get();
+    const fs::path emptied = Write("emptied.html", "");
+    for (const auto& [file, expected] : {std::pair{path, std::string_view(text)},
+                                         std::pair{emptied, std::string_view()}}) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const auto length = tovrin::detail::ReadToEnd(fd, size, buffer, capacity);
+        ::close(fd);
+        ASSERT_TRUE(length);
+        EXPECT_TRUE(std::string_view(buffer.get(), *length) == expected) << file;
+        EXPECT_EQ(buffer.get(), kept);
+        EXPECT_EQ(capacity, 2 * size);
+    }
+}
+
+TEST_F(LogFileReaderTest, ReadErrorGivesNothing)
+{
+    std::unique_ptr<char[]> buffer;
+    std::size_t capacity = 0;
+    const int fd = ::open(dir_.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    EXPECT_FALSE(tovrin::detail::ReadToEnd(fd, 0, buffer, capacity));  // EISDIR.
+    ::close(fd);
+}
+
+// A named pipe, a device or a folder in place of a log fails at once: no read, no text, and no
+// wait for a pipe's writer.
+TEST_F(LogFileReaderTest, OnlyRegularFilesAreRead)
+{
     const fs::path fifo = dir_ / "pipe.html";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path good = Write("good.html", "<td>ok</td>");
+    std::vector<fs::path> others = {fifo, dir_};
+    if (fs::exists("/dev/null"))
+        others.emplace_back("/dev/null");  // It would read as empty.
     LogFileReader reader;
-    const auto read = reader.Read(fifo);
-    EXPECT_TRUE(!read || read->empty());
+    for (const fs::path& other : others) {
+        EXPECT_FALSE(reader.Read(other)) << other;
+        EXPECT_EQ(reader.Read(good), "<td>ok</td>") << "after " << other;
+    }
 }
 
 TEST_F(LogFileReaderTest, LeavesNoFileOpen)
