@@ -78,7 +78,9 @@ std::optional<std::vector<DetailRow>> ReadDetailRows(const std::filesystem::path
     // The file may vanish or become unreadable after the test above; the reading then fails on its
     // own. On this platform no program can hold a file open exclusively (there are no share modes),
     // so a log that another program is still writing is read as it stands rather than refused.
-    const std::optional<std::string> text = ReadLogFileText(path);
+    // Parsed where the reader holds it: a large log costs its size once, not twice.
+    LogFileReader reader;
+    const std::optional<std::string_view> text = reader.Read(path);
     if (!text)
         return std::nullopt;
     return BuildDetailRows(*text, culture);
