@@ -10,11 +10,15 @@
 namespace tovrin {
 
 struct ThreadPool::State {
+    explicit State(std::size_t workers) : maxWorkers(workers) {}
+
+    const std::size_t maxWorkers;
     std::mutex mutex;
     std::condition_variable wake;  // a task was posted, or the pool closes
     std::condition_variable idle;  // a task ended
     std::deque<std::function<void()>> tasks;
     std::size_t running = 0;
+    std::size_t waiting = 0;  // workers waiting for a task
     bool closing = false;
     std::vector<std::thread> threads;
 
@@ -22,7 +26,9 @@ struct ThreadPool::State {
     {
         std::unique_lock lock(mutex);
         for (;;) {
+            ++waiting;
             wake.wait(lock, [&] { return closing || !tasks.empty(); });
+            --waiting;
             if (closing)
                 return;
             std::function<void()> task = std::move(tasks.front());
@@ -47,12 +53,8 @@ struct ThreadPool::State {
     }
 };
 
-ThreadPool::ThreadPool(std::size_t workers) : state_(std::make_shared<State>())
+ThreadPool::ThreadPool(std::size_t workers) : state_(std::make_shared<State>(std::max<std::size_t>(workers, 1)))
 {
-    workers = std::max<std::size_t>(workers, 1);
-    state_->threads.reserve(workers);
-    for (std::size_t i = 0; i < workers; ++i)
-        state_->threads.emplace_back([state = state_] { state->RunWorker(); });
 }
 
 ThreadPool::~ThreadPool()
@@ -67,6 +69,9 @@ ThreadPool::~ThreadPool()
         thread.join();
 }
 
+// Workers start when work first needs them, not before: a program that is only looked at holds no
+// idle threads, and a fresh thread starts on an idle core at once, where a woken one may first
+// wait beside the thread that woke it.
 void ThreadPool::Post(std::function<void()> task)
 {
     {
@@ -74,13 +79,17 @@ void ThreadPool::Post(std::function<void()> task)
         if (state_->closing)
             return;
         state_->tasks.push_back(std::move(task));
+        if (state_->waiting < state_->tasks.size() && state_->threads.size() < state_->maxWorkers) {
+            state_->threads.emplace_back([state = state_] { state->RunWorker(); });
+            return;
+        }
     }
     state_->wake.notify_one();
 }
 
 std::size_t ThreadPool::Workers() const
 {
-    return state_->threads.size();
+    return state_->maxWorkers;
 }
 
 bool ThreadPool::WaitIdle(std::chrono::milliseconds timeout)

@@ -9,10 +9,11 @@
 
 namespace tovrin {
 
-// A fixed set of worker threads that run posted tasks in the order they were posted.
+// A bounded set of worker threads that run posted tasks in the order they were posted. Workers are
+// started as tasks need them, up to the bound, and then kept.
 class ThreadPool final : public Executor {
 public:
-    // One worker per core unless told otherwise; at least one.
+    // At most one worker per core unless told otherwise; at least one.
     explicit ThreadPool(std::size_t workers = DefaultWorkers());
     // Drops the tasks that have not started, lets the running ones end and joins the workers.
     // A worker blocked in a task (a read from a share that hangs) blocks this too: a program that

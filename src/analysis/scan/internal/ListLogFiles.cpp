@@ -1,7 +1,10 @@
 #include "analysis/scan/internal/ListLogFiles.h"
 
+#include <iterator>
+
 #include "analysis/scan/internal/FolderListing.h"
 #include "analysis/scan/internal/FolderWalk.h"
+#include "analysis/work/ParallelFor.h"
 
 namespace tovrin {
 
@@ -22,8 +25,18 @@ void AppendLogFiles(const WalkedFolder& folder, const std::string& path, std::ve
 std::vector<std::string> ListLogFiles(const std::string& folder, const WorkContext& work)
 {
     const WalkedFolder walked = FolderWalk(folder, FolderWalk::VanishedFolders::PassOver, work).Walk();
+    // The chosen folder's branches are joined into paths in parallel, as there are many.
+    const auto& subFolders = walked.SubFolders;
+    std::vector<std::vector<std::string>> branches(subFolders.size());
+    ParallelFor<NoWorkerState>(work, subFolders.size(), [&](std::size_t i, NoWorkerState&) {
+        if (subFolders[i].Content)
+            AppendLogFiles(*subFolders[i].Content, JoinPath(folder, subFolders[i].Name), branches[i]);
+    });
     std::vector<std::string> files;
-    AppendLogFiles(walked, folder, files);
+    for (std::vector<std::string>& branch : branches)
+        files.insert(files.end(), std::make_move_iterator(branch.begin()), std::make_move_iterator(branch.end()));
+    for (const std::string& name : walked.LogFiles)
+        files.push_back(JoinPath(folder, name));
     return files;
 }
 
