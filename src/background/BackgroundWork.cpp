@@ -9,7 +9,6 @@
 #include "analysis/filters/RefreshCounts.h"
 #include "analysis/scan/LoadAndScanDirectory.h"
 #include "background/JobMailbox.h"
-#include "background/WritingGate.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ void Capture(std::optional<tovrin::Result<T>>& slot, Body&& body) noexcept
 // Builds the export's text and writes it, unless the program is ending before the writing begins.
 tovrin::Result<tovrin::Done> Export(const tovrin::FileNodeList& shown, const std::string& chosenFolder,
                                     const std::string& file, const tovrin::Culture& culture,
-                                    const tovrin::WorkContext& context, WritingGate& gate)
+                                    const tovrin::WorkContext& context, tovrin::EntryGate& gate)
 {
     const tovrin::Result<tovrin::CsvText> text =
         tovrin::BuildCsvText(shown, chosenFolder, culture, [] { return tovrin::LocalNow(); }, context);
@@ -39,10 +38,10 @@ tovrin::Result<tovrin::Done> Export(const tovrin::FileNodeList& shown, const std
         return text.Error();
     if (text.Value().Empty())
         return tovrin::Done{};  // no log gives a row: no file
-    if (!gate.TryBegin())
+    if (!gate.TryEnter())
         return tovrin::Failure::Stopped();
     tovrin::Result<tovrin::Done> written = tovrin::WriteCsvFile(file, text.Value().View());
-    gate.End();
+    gate.Leave();
     return written;
 }
 
@@ -52,7 +51,7 @@ BackgroundWork::BackgroundWork(QObject* parent)
     : QObject(parent),
       pool_(SharedPool()),
       mailbox_(std::make_shared<JobMailbox>(this)),
-      writingGate_(std::make_shared<WritingGate>()),
+      writingGate_(std::make_shared<tovrin::EntryGate>()),
       runner_([this](std::function<void()> work, std::function<void()> done) { Run(std::move(work), std::move(done)); })
 {
 }

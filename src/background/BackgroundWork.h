@@ -14,13 +14,13 @@
 #include "analysis/filters/CountMap.h"
 #include "analysis/tree/Category.h"
 #include "analysis/tree/FileNode.h"
+#include "analysis/work/EntryGate.h"
 #include "analysis/work/Result.h"
 #include "analysis/work/ThreadPool.h"
 #include "analysis/work/WorkContext.h"
 #include "logreading/Culture.h"
 
 class JobMailbox;
-class WritingGate;
 
 // The one owner of the window's background work: the scan, the refreshes and the export. It runs
 // each job on one bounded pool, which the core's parallel loops share, numbers the jobs, and hands
@@ -81,7 +81,7 @@ private:
 
     std::shared_ptr<tovrin::ThreadPool> pool_;
     std::shared_ptr<JobMailbox> mailbox_;
-    std::shared_ptr<WritingGate> writingGate_;
+    std::shared_ptr<tovrin::EntryGate> writingGate_;  // passed before an export writes its file
     Runner runner_;
     std::function<void(std::string_view)> beforeEach_;
     std::map<std::uint64_t, std::stop_source> running_;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
 
+#include "analysis/work/EntryGate.h"
 #include "analysis/work/WorkContext.h"
 
 namespace tovrin {
@@ -19,43 +19,27 @@ struct NoWorkerState {};
 namespace detail {
 
 // What the caller of a loop shares with the helper tasks it posts. A helper that starts after the
-// loop has closed does nothing, so the caller waits only for helpers that are running items, never
-// for one still queued behind busy workers: loops inside pool tasks cannot deadlock, however many
-// overlap, and a one-worker pool runs everything on the callers.
+// loop has closed its gate does nothing, so the caller waits only for helpers that are running
+// items, never for one still queued behind busy workers: loops inside pool tasks cannot deadlock,
+// however many overlap, and a one-worker pool runs everything on the callers.
 class LoopShare {
 public:
     explicit LoopShare(std::function<void()> body) : body_(std::move(body)) {}
 
     void Help()
     {
-        {
-            std::lock_guard lock(mutex_);
-            if (closed_)
-                return;
-            ++active_;
-        }
+        if (!gate_.TryEnter())
+            return;
         body_();
-        {
-            std::lock_guard lock(mutex_);
-            --active_;
-        }
-        ended_.notify_all();
+        gate_.Leave();
     }
 
     // No helper starts after this; returns when the running ones have ended.
-    void CloseAndWait()
-    {
-        std::unique_lock lock(mutex_);
-        closed_ = true;
-        ended_.wait(lock, [&] { return active_ == 0; });
-    }
+    void CloseAndWait() { gate_.CloseAndWait(); }
 
 private:
     std::function<void()> body_;
-    std::mutex mutex_;
-    std::condition_variable ended_;
-    int active_ = 0;
-    bool closed_ = false;
+    EntryGate gate_;
 };
 
 }  // namespace detail

@@ -46,8 +46,10 @@ std::string CanonicalPath(const std::string& path)
 
 // The listing of one folder, or nothing when the walk passes it over; throws what the walk does
 // not absorb. A folder whose access is denied keeps its error and has no entries: it is empty.
-std::optional<FolderListing> ListForWalk(const std::string& path, FolderWalk::VanishedFolders vanished)
+std::optional<FolderListing> ListForWalk(const std::string& path, FolderWalk::VanishedFolders vanished,
+                                         const WorkContext& work)
 {
+    work.Starting(path);
     FolderListing listing = ListFolder(path);
     if (!listing.Error || IsAccessDenied(listing.Error))
         return listing;
@@ -69,8 +71,7 @@ public:
         auto folder = std::make_unique<WalkedFolder>();
         if (work_.StopRequested())
             return folder;
-        work_.Starting(path);
-        const std::optional<FolderListing> listing = ListForWalk(path, vanished_);
+        const std::optional<FolderListing> listing = ListForWalk(path, vanished_, work_);
         if (!listing)
             return nullptr;
         if (listing->Error)
@@ -136,8 +137,7 @@ struct FolderWalk::Decisions {
         auto folder = std::make_unique<WalkedFolder>();
         if (work.StopRequested())
             return folder;
-        work.Starting(path);
-        const std::optional<FolderListing> listing = ListForWalk(path, vanished);
+        const std::optional<FolderListing> listing = ListForWalk(path, vanished, work);
         if (!listing)
             return nullptr;
         if (listing->Error)
