@@ -12,13 +12,13 @@
 
 #include <QWidget>
 
-#include "analysis/tree/Category.h"
 #include "analysis/charts/ChartSeries.h"
-#include "analysis/filters/CountMap.h"
-#include "analysis/tree/FileNode.h"
-#include "analysis/filters/OrderedFilterMap.h"
-#include "analysis/tree/PerCategory.h"
 #include "analysis/charts/PieSlice.h"
+#include "analysis/filters/CountMap.h"
+#include "analysis/filters/OrderedFilterMap.h"
+#include "analysis/tree/Category.h"
+#include "analysis/tree/FileNode.h"
+#include "analysis/tree/PerCategory.h"
 #include "analysis/tree/PropertyChangedEvent.h"
 #include "analysis/work/Result.h"
 #include "logreading/Culture.h"
