@@ -18,9 +18,9 @@
 
 #include "LogCorpusGenerator.h"
 #include "analysis/export/BuildCsvText.h"
-#include "analysis/work/ThreadPool.h"
 #include "analysis/tree/FileNode.h"
 #include "analysis/tree/TreeFilter.h"
+#include "analysis/work/ThreadPool.h"
 
 namespace {
 

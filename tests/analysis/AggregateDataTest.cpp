@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "TestWork.h"
-#include "LogCorpusGenerator.h"
 #include "CsvExportTestNodes.h"
+#include "LogCorpusGenerator.h"
 #include "TestCultures.h"
+#include "TestWork.h"
 #include "analysis/FixtureFolder.h"
 #include "analysis/LogPage.h"
 #include "analysis/filters/AggregateData.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "TestWork.h"
-#include "analysis/scan/BuildTree.h"
 #include "analysis/FixtureFolder.h"
 #include "analysis/RunWithoutRoot.h"
+#include "analysis/scan/BuildTree.h"
 
 namespace {
 

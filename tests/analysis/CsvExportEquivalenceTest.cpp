@@ -11,16 +11,16 @@
 #include <unordered_set>
 #include <vector>
 
-#include "TestWork.h"
 #include "CsvExportTestNodes.h"
 #include "FixtureFolder.h"
 #include "LogCorpusGenerator.h"
 #include "TestCultures.h"
+#include "TestWork.h"
 #include "analysis/export/BuildCsvText.h"
 #include "analysis/export/CollectExportFiles.h"
 #include "analysis/export/EscapeCsv.h"
-#include "analysis/export/internal/FormatExportTime.h"
 #include "analysis/export/ProgramDisplayName.h"
+#include "analysis/export/internal/FormatExportTime.h"
 #include "analysis/tree/TreeFilter.h"
 #include "logreading/AllProperties.h"
 #include "logreading/LogFileReader.h"

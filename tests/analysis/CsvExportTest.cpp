@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "TestWork.h"
 #include "CsvExportTestNodes.h"
 #include "FixtureFolder.h"
 #include "LogPage.h"
 #include "TestCultures.h"
+#include "TestWork.h"
 #include "analysis/export/BuildCsvText.h"
 #include "analysis/export/ProgramDisplayName.h"
 

@@ -14,13 +14,13 @@
 #include "TestCultures.h"
 #include "analysis/export/CollectExportFiles.h"
 #include "analysis/export/EscapeCsv.h"
+#include "analysis/export/ProgramDisplayName.h"
+#include "analysis/export/SuggestedExportFileName.h"
 #include "analysis/export/internal/ExportPaths.h"
 #include "analysis/export/internal/ExportedLog.h"
 #include "analysis/export/internal/ExportedLogBuilder.h"
 #include "analysis/export/internal/FormatExportTime.h"
-#include "analysis/export/ProgramDisplayName.h"
 #include "analysis/export/internal/PropertyNameTable.h"
-#include "analysis/export/SuggestedExportFileName.h"
 
 using namespace tovrin;
 using namespace std::literals;

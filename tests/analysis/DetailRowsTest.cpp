@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "TestCultures.h"
-#include "analysis/detail/DetailRows.h"
 #include "analysis/FixtureFolder.h"
 #include "analysis/LogPage.h"
 #include "analysis/RunWithoutRoot.h"
+#include "analysis/detail/DetailRows.h"
 
 namespace tovrin {
 

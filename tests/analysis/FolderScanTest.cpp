@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "TestWork.h"
 #include "TestCultures.h"
+#include "TestWork.h"
 #include "analysis/FixtureFolder.h"
-#include "analysis/scan/internal/ListLogFiles.h"
-#include "analysis/scan/LoadAndScanDirectory.h"
 #include "analysis/LogPage.h"
 #include "analysis/RunWithoutRoot.h"
+#include "analysis/scan/LoadAndScanDirectory.h"
+#include "analysis/scan/internal/ListLogFiles.h"
 #include "analysis/tree/TreeOperations.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "TestWork.h"
 #include "LogCorpusGenerator.h"
 #include "TestCultures.h"
+#include "TestWork.h"
 #include "analysis/FixtureFolder.h"
 #include "analysis/scan/LoadAndScanDirectory.h"
 #include "analysis/tree/TreeOperations.h"

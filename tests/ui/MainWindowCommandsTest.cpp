@@ -13,10 +13,10 @@
 
 #include "FakePlatform.h"
 #include "MainWindow.h"
-#include "background/BackgroundWork.h"
 #include "PiePoints.h"
 #include "analysis/FixtureFolder.h"
 #include "analysis/LogPage.h"
+#include "background/BackgroundWork.h"
 #include "ui/FileTreeModel.h"
 #include "ui/FileTreeView.h"
 #include "ui/PropertyGridView.h"

@@ -17,10 +17,10 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "PiePoints.h"
 #include "analysis/charts/PieSlice.h"
 #include "ui/PieChartView.h"
 #include "ui/PieLegend.h"
-#include "PiePoints.h"
 
 namespace {
 

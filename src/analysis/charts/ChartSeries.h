@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/tree/Category.h"
 #include "analysis/charts/ChartItem.h"
+#include "analysis/charts/PieSlice.h"
 #include "analysis/filters/CountMap.h"
 #include "analysis/filters/OrderedFilterMap.h"
-#include "analysis/charts/PieSlice.h"
+#include "analysis/tree/Category.h"
 #include "logreading/Culture.h"
 
 namespace tovrin {

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "analysis/export/CollectExportFiles.h"
+#include "analysis/export/EscapeCsv.h"
+#include "analysis/export/ProgramDisplayName.h"
 #include "analysis/export/internal/CsvHeader.h"
 #include "analysis/export/internal/CsvRowWriter.h"
-#include "analysis/export/EscapeCsv.h"
 #include "analysis/export/internal/ExportPaths.h"
 #include "analysis/export/internal/ExportReadWorker.h"
 #include "analysis/export/internal/ExportedLog.h"
 #include "analysis/export/internal/FormatExportTime.h"
-#include "analysis/work/ParallelFor.h"
-#include "analysis/export/ProgramDisplayName.h"
 #include "analysis/export/internal/PropertyNameTables.h"
+#include "analysis/work/ParallelFor.h"
 
 namespace tovrin {
 

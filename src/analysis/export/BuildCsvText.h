@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "analysis/tree/FileNode.h"
 #include "analysis/export/LocalDateTime.h"
+#include "analysis/tree/FileNode.h"
 #include "analysis/work/Result.h"
 #include "analysis/work/WorkContext.h"
 #include "logreading/Culture.h"

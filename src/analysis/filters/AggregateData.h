@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/tree/Category.h"
 #include "analysis/filters/CountMap.h"
+#include "analysis/tree/Category.h"
 #include "analysis/work/WorkContext.h"
 #include "logreading/Culture.h"
 #include "logreading/LogDataReader.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "analysis/tree/Category.h"
 #include "analysis/filters/CountMap.h"
+#include "analysis/tree/Category.h"
 #include "analysis/tree/FileNode.h"
 #include "analysis/work/Result.h"
 #include "analysis/work/WorkContext.h"

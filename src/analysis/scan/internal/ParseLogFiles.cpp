@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "analysis/work/ParallelFor.h"
 #include "analysis/scan/internal/ParseFileSummary.h"
+#include "analysis/work/ParallelFor.h"
 #include "logreading/LogReaders.h"
 
 namespace tovrin {
