@@ -13,6 +13,7 @@
 
 #include <simdjson.h>
 
+#include "logreading/FileStampOf.h"
 #include "logreading/UnicodeText.h"
 
 namespace tovrin {
@@ -324,6 +325,7 @@ std::optional<std::size_t> LogFileReader::ReadAll(int fd)
     struct stat status{};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
+    stamp_ = StampOf(status);
     // A size beyond std::size_t (a 32-bit build) is clamped; sizing the buffer then fails.
     const auto size = static_cast<std::size_t>(std::min<std::uintmax_t>(
         static_cast<std::uintmax_t>(std::max<off_t>(status.st_size, 0)),

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "logreading/FileStamp.h"
+
 namespace tovrin {
 
 // Reads whole log files as UTF-8 text.
@@ -47,6 +49,10 @@ public:
     // on this reader. Throws nothing; leaves no file open.
     std::optional<std::string_view> Read(const std::filesystem::path& path) noexcept;
 
+    // The file the last successful Read read, as it was when opened: a later look at the same path
+    // with an equal stamp finds the same file unchanged.
+    const FileStamp& Stamp() const { return stamp_; }
+
     // Gives the buffers back to the system, for a reader that is kept but idle.
     void Release() noexcept;
 
@@ -60,6 +66,7 @@ private:
     // The converted text, for UTF-16, UTF-32 and ill-formed UTF-8.
     std::unique_ptr<char[]> text_;
     std::size_t textCapacity_ = 0;
+    FileStamp stamp_;
 };
 
 // The whole file's text as a string of its own, for callers that read a single file.

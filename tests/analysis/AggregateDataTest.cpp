@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,8 +15,10 @@
 #include "analysis/LogPage.h"
 #include "analysis/filters/AggregateData.h"
 #include "analysis/filters/RefreshCounts.h"
+#include "analysis/scan/LoadAndScanDirectory.h"
 #include "analysis/tree/TreeFilter.h"
 #include "logreading/AllProperties.h"
+#include "logreading/FileStamp.h"
 #include "logreading/LogFileReader.h"
 #include "logreading/ReadLogData.h"
 #include "logreading/TransformValue.h"
@@ -259,4 +262,134 @@ TEST(RefreshCounts, WithTwoFiltersEachChartCountsTheLogsThatPassTheOthers)
     const std::pair<Category, std::string> os = {Category::Os, "Windows 11"};
     EXPECT_EQ(Describe(ComputeRefreshCounts({maker, os}, tree, kEnglish, tovrin::test::TestWork()).Value()), expected);
     EXPECT_EQ(Describe(ComputeRefreshCounts({os, maker}, tree, kEnglish, tovrin::test::TestWork()).Value()), expected);
+}
+
+namespace {
+
+// Moves a file's modification time an hour back, as for a log written long before the scan.
+void Age(const fs::path& file)
+{
+    fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(1));
+}
+
+void AgeAll(const fs::path& root)
+{
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file())
+            Age(entry.path());
+    }
+}
+
+std::vector<FileNodePtr> LogsOf(const FileNodeList& nodes)
+{
+    std::vector<FileNodePtr> logs;
+    for (const FileNodePtr& node : nodes) {
+        if (node->IsFile())
+            logs.push_back(node);
+        for (FileNodePtr& log : LogsOf(node->Children))
+            logs.push_back(std::move(log));
+    }
+    return logs;
+}
+
+std::string ReadBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The same bytes with every letter of the first manufacturer's value changed: the size stays.
+std::string SameSizeOtherMaker(std::string bytes)
+{
+    const std::size_t name = bytes.find("\"Manufacturer\"");
+    const std::size_t value = name == std::string::npos ? name : bytes.find("\"Value\": \"", name);
+    if (value != std::string::npos) {
+        for (std::size_t i = value + 10; i < bytes.size() && bytes[i] != '"'; ++i)
+            bytes[i] = bytes[i] == 'Q' ? 'R' : 'Q';
+    }
+    return bytes;
+}
+
+}  // namespace
+
+TEST(RefreshCounts, FromTheScansReadingEqualsReadingEveryLogAgainAlsoAfterChanges)
+{
+    const TempFolder folder;
+    corpus::CorpusOptions options;
+    options.count = 300;
+    options.sizeKb = 8;
+    options.brokenFraction = 0.3;
+    corpus::GenerateCorpus(folder.Path(), options);
+    AgeAll(folder.Path());
+    const Result<FileNodeList> scan = LoadAndScanDirectory(folder.Path().string(), kEnglish, test::TestWork());
+    ASSERT_TRUE(scan.Ok());
+    const auto tree = std::make_shared<const FileNodeList>(scan.Value());
+    const std::vector<FileNodePtr> logs = LogsOf(*tree);
+    ASSERT_GE(logs.size(), 40u);
+    ASSERT_TRUE(logs[0]->Reading.Settled);
+
+    const CategoryCounts all = ComputeRefreshCounts({}, tree, kEnglish, test::TestWork()).Value();
+    const FilterPairs cases[] = {
+        {},
+        {{Category::Manufacturer, all[Category::Manufacturer].Entries()[0].first}},
+        {{Category::Chassis, all[Category::Chassis].Entries()[0].first},
+         {Category::Os, all[Category::Os].Entries()[0].first}},
+    };
+    const auto expectSameAsReadingAgain = [&](const char* when) {
+        for (const FilterPairs& filters : cases) {
+            EXPECT_EQ(Describe(ComputeRefreshCounts(filters, tree, kEnglish, test::TestWork()).Value()),
+                      Describe(ReferenceRefresh(filters, tree)))
+                << when << ", " << filters.size() << " filters";
+        }
+    };
+    expectSameAsReadingAgain("unchanged");
+
+    // Changes of every kind between two refreshes, each to its own log.
+    const auto path = [&](std::size_t i) { return fs::path(*logs[i * 7]->FullPath); };
+    WriteBytes(path(0), tovrin::test::SummaryLogPage("Changed Maker", "9", "Other OS", "1"));
+    fs::resize_file(path(1), 100);
+    fs::remove(path(2));
+    fs::permissions(path(3), fs::perms::none);
+    {
+        // Rewritten at the same size, its modification time put back: only the change time tells.
+        const auto time = fs::last_write_time(path(4));
+        WriteBytes(path(4), SameSizeOtherMaker(ReadBytes(path(4))));
+        fs::last_write_time(path(4), time);
+    }
+    {
+        // Replaced by another file that keeps the old one's time (touch -r, then a rename).
+        const fs::path replacement = folder.Path() / "replacement.tmp";
+        WriteBytes(replacement, tovrin::test::SummaryLogPage("Replacing Maker", "3", "Another OS", "2"));
+        fs::last_write_time(replacement, fs::last_write_time(path(5)));
+        fs::rename(replacement, path(5));
+    }
+    expectSameAsReadingAgain("after changes");
+    fs::permissions(path(3), fs::perms::owner_all);
+}
+
+TEST(RefreshCounts, AnUnchangedLogIsCountedFromTheScansReadingAndAChangedOneReadAgain)
+{
+    const TempFolder folder;
+    const std::string path = folder.Write("pc.html", Page(R"({"Overview": [{"Properties": [
+        {"Name": "Manufacturer", "Value": "On Disk"}]}]})"));
+    Age(path);
+    FileNodePtr log = test::LogNode(path);
+    // What a scan that read another content would have kept: only an unread log can count it.
+    log->Reading = ScanReading{LogCounts{{{Category::Manufacturer, "From The Scan"}}}, *StampOfLog(path), true};
+    const auto tree = std::make_shared<const FileNodeList>(FileNodeList{log});
+    const auto makers = [&] {
+        return Describe(ComputeRefreshCounts({}, tree, kEnglish, test::TestWork()).Value()[Category::Manufacturer]);
+    };
+
+    EXPECT_EQ(makers(), "From The Scan=1");
+    log->Reading.Settled = false;  // modified just before the scan read it: read again every time
+    EXPECT_EQ(makers(), "On Disk=1");
+    log->Reading.Settled = true;
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
+    EXPECT_EQ(makers(), "On Disk=1");
 }

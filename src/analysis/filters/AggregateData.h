@@ -9,17 +9,13 @@
 
 #include "analysis/filters/CountMap.h"
 #include "analysis/tree/Category.h"
+#include "analysis/tree/LogCounts.h"
 #include "analysis/work/WorkContext.h"
 #include "logreading/Culture.h"
 #include "logreading/LogDataReader.h"
+#include "logreading/LogReaders.h"
 
 namespace tovrin {
-
-// What one log adds to the four charts: every counted value, in the order the log lists them, with
-// its chart's category. A flat list: a refresh keeps one per log.
-struct LogCounts {
-    std::vector<std::pair<Category, std::string>> Values;
-};
 
 // The counts of one log's text: every property whose trimmed name is exactly "Manufacturer",
 // "Chassis", "OS" or "OS Version" and whose trimmed value is not empty counts once under its
@@ -28,6 +24,9 @@ struct LogCounts {
 // where it is met, and what was counted before stays.
 LogCounts CountLogText(std::string_view text, LogDataReader& reader, const Culture& culture);
 LogCounts CountLogText(std::string_view text, const Culture& culture);
+
+// The counts of one log file, read with the given readers; a file that cannot be read counts nothing.
+LogCounts CountLogFile(std::string_view path, LogReaders& readers, const Culture& culture) noexcept;
 
 // The counts of each log file, read in parallel; a file that cannot be read counts nothing. A
 // stopped job reads no further file.

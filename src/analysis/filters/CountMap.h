@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,11 +21,13 @@ public:
 
     void Add(std::string_view value, std::int32_t count = 1)
     {
-        const auto [it, added] = index_.try_emplace(std::string(value), entries_.size());
-        if (added)
-            entries_.emplace_back(value, count);
-        else
+        // Looked up by the view: a value seen before costs no string of its own.
+        if (const auto it = index_.find(value); it != index_.end()) {
             entries_[it->second].second += count;
+            return;
+        }
+        index_.emplace(std::string(value), entries_.size());
+        entries_.emplace_back(value, count);
     }
 
     const std::vector<Entry>& Entries() const { return entries_; }
@@ -34,7 +37,11 @@ public:
 
 private:
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t> index_;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
 };
 
 // The counts of the four categories, one map per chart.

@@ -1,11 +1,14 @@
 #include "analysis/filters/RefreshCounts.h"
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "analysis/filters/AggregateData.h"
 #include "analysis/tree/TreeFilter.h"
+#include "analysis/work/ParallelFor.h"
+#include "logreading/FileStamp.h"
+#include "logreading/LogReaders.h"
 
 namespace tovrin {
 
@@ -21,44 +24,98 @@ FilterPairs FiltersWithout(const FilterPairs& filters, Category category)
 
 namespace {
 
-// The logs of the four charts' lists, each named once, and each list as indices into them. A log's
-// node is the same object in every filtered copy of the tree, so it names the log.
+// The logs that some chart counts, in tree order, each with the charts that count it.
 struct FilesToRead {
-    std::vector<std::string_view> paths;
-    PerCategory<std::vector<std::size_t>> lists;
+    std::vector<const FileNode*> logs;
+    std::vector<std::uint8_t> charts;  // one bit per category
 };
 
-FilesToRead CollectFilesToRead(const FilterPairs& filters, const std::shared_ptr<const FileNodeList>& rootNodes)
+constexpr std::uint8_t Bit(Category category)
 {
-    FilesToRead files;
-    std::unordered_map<const FileNode*, std::size_t> indexOf;
-    for (const Category chart : kCategories) {
-        std::vector<const FileNode*> logs;
-        CollectFileNodes(FilterTree(rootNodes, FiltersWithout(filters, chart)), logs);
-        for (const FileNode* log : logs) {
-            const auto [it, added] = indexOf.try_emplace(log, files.paths.size());
-            if (added)
-                files.paths.push_back(*log->FullPath);
-            files.lists[chart].push_back(it->second);
+    return static_cast<std::uint8_t>(1u << IndexOf(category));
+}
+
+// Each chart counts the logs that pass every filter but its own: a log that fails no filter is
+// counted by all four charts, one that fails just one filter by that filter's chart alone, one that
+// fails more by none. One walk of the tree gives every chart's list in tree order, as filtering the
+// tree once per chart would.
+std::uint8_t ChartsCounting(const FileNode& log, const FilterPairs& filters)
+{
+    std::uint8_t charts = Bit(Category::Manufacturer) | Bit(Category::Chassis) | Bit(Category::Os)
+                          | Bit(Category::OsVersion);
+    int failed = 0;
+    for (const auto& [category, value] : filters) {
+        if (log.SummaryValue(category) != value) {
+            charts = Bit(category);
+            ++failed;
         }
     }
-    return files;
+    return failed > 1 ? 0 : charts;
+}
+
+void CollectFilesToRead(const FileNodeList& nodes, const FilterPairs& filters, FilesToRead& files)
+{
+    for (const FileNodePtr& node : nodes) {
+        if (node->IsFile() && HasHtmlExtension(*node->FullPath)) {
+            if (const std::uint8_t charts = ChartsCounting(*node, filters)) {
+                files.logs.push_back(node.get());
+                files.charts.push_back(charts);
+            }
+        }
+        CollectFilesToRead(node->Children, filters, files);
+    }
+}
+
+// Whether the log is still the file the scan read, unchanged: opened as a refresh opens it to read,
+// with the stamp the scan saw, which had settled when it was read.
+bool Unchanged(const FileNode& log)
+{
+    return log.Reading.Settled && StampOfLog(*log.FullPath) == log.Reading.Stamp;
+}
+
+// What each log counts: what the scan read of it while it is unchanged, else the log read again
+// (into `reread`). A log that can no longer be read counts nothing.
+std::vector<const LogCounts*> CountLogs(const std::vector<const FileNode*>& logs, std::vector<LogCounts>& reread,
+                                        const Culture& culture, const WorkContext& work)
+{
+    std::vector<const LogCounts*> perLog(logs.size(), nullptr);
+    reread.resize(logs.size());
+    ParallelFor<LogReaders>(work, logs.size(), [&](std::size_t i, LogReaders& readers) {
+        const FileNode& log = *logs[i];
+        work.Starting(*log.FullPath);
+        if (Unchanged(log)) {
+            perLog[i] = &log.Reading.Counts;
+            return;
+        }
+        reread[i] = CountLogFile(*log.FullPath, readers, culture);
+        perLog[i] = &reread[i];
+    });
+    return perLog;
 }
 
 CategoryCounts CountCharts(const FilterPairs& filters, const std::shared_ptr<const FileNodeList>& rootNodes,
                            const Culture& culture, const WorkContext& work)
 {
-    const FilesToRead files = CollectFilesToRead(filters, rootNodes);
-    const std::vector<LogCounts> perFile = CountLogFiles(files.paths, culture, work);
+    FilesToRead files;
+    if (rootNodes)
+        CollectFilesToRead(*rootNodes, filters, files);
+    std::vector<LogCounts> reread;
+    const std::vector<const LogCounts*> perFile = CountLogs(files.logs, reread, culture, work);
+    if (work.StopRequested())
+        return {};
+    // Each chart merges its own logs' values, in its list's order; the four at once.
     CategoryCounts counts;
-    for (const Category chart : kCategories) {
-        for (const std::size_t file : files.lists[chart]) {
-            for (const auto& [valueChart, value] : perFile[file].Values) {
+    ParallelFor<NoWorkerState>(work, kCategoryCount, [&](std::size_t index, NoWorkerState&) {
+        const Category chart = kCategories[index];
+        for (std::size_t file = 0; file < files.logs.size(); ++file) {
+            if ((files.charts[file] & Bit(chart)) == 0)
+                continue;
+            for (const auto& [valueChart, value] : perFile[file]->Values) {
                 if (valueChart == chart)
                     counts[chart].Add(value);
             }
         }
-    }
+    });
     return counts;
 }
 

@@ -13,10 +13,12 @@ namespace tovrin {
 
 // The background part of a refresh, on the filters and the tree copied when the refresh started:
 // each chart counts its category over the logs that pass every filter but its own. The same counts
-// as aggregating the four file lists one after another, but each log needed is read once, in
-// parallel, and every chart merges the logs of its own list in that list's order. Logs are read
-// again at every call, so a changed log shows its new content. Fails only as a whole (memory for
-// the lists themselves) or when the job is stopped; throws nothing.
+// as reading and aggregating the four file lists one after another: each log is opened, and one
+// that is still the file the scan read (same stamp, settled when read) counts what the scan read of
+// it; any other log is read again, once, in parallel, so a changed log shows its new content and a
+// log that can no longer be read counts nothing. Every chart merges the logs of its own list in
+// that list's order. Fails only as a whole (memory for the lists themselves) or when the job is
+// stopped; throws nothing.
 Result<CategoryCounts> ComputeRefreshCounts(const FilterPairs& filters, std::shared_ptr<const FileNodeList> rootNodes,
                                             const Culture& culture, const WorkContext& work) noexcept;
 

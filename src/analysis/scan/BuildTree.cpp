@@ -18,16 +18,17 @@ FileNodePtr MakeFolderNode(const std::string& name, FileNodeList children)
     return node;
 }
 
-FileNodePtr MakeFileNode(const std::string& name, std::string fullPath, const FileSummary& summary)
+FileNodePtr MakeFileNode(const std::string& name, std::string fullPath, const ScannedLog& log)
 {
     auto node = std::make_shared<FileNode>();
     node->Name = name;
     node->FullPath = std::move(fullPath);
-    node->Manufacturer = summary.Manufacturer;
-    node->Chassis = summary.Chassis;
-    node->Os = summary.Os;
-    node->OsVersion = summary.OsVersion;
+    node->Manufacturer = log.Summary.Manufacturer;
+    node->Chassis = log.Summary.Chassis;
+    node->Os = log.Summary.Os;
+    node->OsVersion = log.Summary.OsVersion;
     node->TotalFiles = 1;
+    node->Reading = log.Reading;
     return node;
 }
 

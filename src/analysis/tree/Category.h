@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/tree/FileNode.h"
 
 namespace tovrin {
 
@@ -24,17 +23,15 @@ struct CategoryInfo {
     std::string_view pieSeries;    // the window property of the chart's slices
     std::string_view itemList;     // the window property of the chart's items
     std::string_view title;        // the chart's title in the window
-    std::optional<std::string> FileNode::*summaryValue;  // the node value a filter compares
 };
 
 inline constexpr std::array<CategoryInfo, 4> kCategoryTable = {{
     {Category::Manufacturer, "Manufacturer", "Manufacturer", "ManufacturerPieSeries", "ManufacturerSeries",
-     "Manufacturer Distribution", &FileNode::Manufacturer},
-    {Category::Chassis, "Chassis", "Chassis", "ChassisPieSeries", "ChassisSeries", "Chassis Distribution",
-     &FileNode::Chassis},
-    {Category::Os, "Os", "OS", "OsPieSeries", "OsSeries", "OS Distribution", &FileNode::Os},
+     "Manufacturer Distribution"},
+    {Category::Chassis, "Chassis", "Chassis", "ChassisPieSeries", "ChassisSeries", "Chassis Distribution"},
+    {Category::Os, "Os", "OS", "OsPieSeries", "OsSeries", "OS Distribution"},
     {Category::OsVersion, "OsVersion", "OS Version", "OsVersionPieSeries", "OsVersionSeries",
-     "OS Version Distribution", &FileNode::OsVersion},
+     "OS Version Distribution"},
 }};
 
 inline constexpr std::size_t kCategoryCount = kCategoryTable.size();
@@ -75,12 +72,6 @@ constexpr std::optional<Category> CategoryOfLogProperty(std::string_view name)
             return info.category;
     }
     return std::nullopt;
-}
-
-// The node's summary value that a filter on the category compares.
-inline const std::optional<std::string>& CategoryValue(const FileNode& node, Category category)
-{
-    return node.*InfoOf(category).summaryValue;
 }
 
 // The (category, value) pairs of a filter map in its order, as a refresh copies them when it starts.

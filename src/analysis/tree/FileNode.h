@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/tree/Category.h"
 #include "analysis/tree/PropertyChangedEvent.h"
+#include "analysis/tree/ScanReading.h"
 
 namespace tovrin {
 
@@ -29,8 +31,21 @@ public:
     std::optional<std::string> Os;
     std::optional<std::string> OsVersion;
     std::int32_t TotalFiles = 0;  // 1 for a file; for a folder the files below it
+    ScanReading Reading;           // files: what the scan read of the log
 
     bool IsFile() const { return Children.empty() && FullPath && !FullPath->empty(); }
+
+    // The summary value that a filter on the category compares.
+    const std::optional<std::string>& SummaryValue(Category category) const
+    {
+        switch (category) {
+        case Category::Manufacturer: return Manufacturer;
+        case Category::Chassis: return Chassis;
+        case Category::Os: return Os;
+        case Category::OsVersion: break;
+        }
+        return OsVersion;
+    }
     bool IsFolder() const { return !IsFile(); }
 
     bool IsExpanded() const { return isExpanded_.load(std::memory_order_relaxed); }

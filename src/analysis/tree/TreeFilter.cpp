@@ -6,7 +6,7 @@ namespace {
 
 bool Passes(const FileNode& file, Category category, const std::string& value)
 {
-    return CategoryValue(file, category) == value;
+    return file.SummaryValue(category) == value;
 }
 
 // The filtered copy of one node, or nullptr when nothing of it passes.

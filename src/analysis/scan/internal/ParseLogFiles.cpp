@@ -1,8 +1,10 @@
 #include "analysis/scan/internal/ParseLogFiles.h"
 
+#include <chrono>
 #include <optional>
 
 #include "analysis/scan/internal/ParseFileSummary.h"
+#include "analysis/tree/LogCounts.h"
 #include "analysis/work/ParallelFor.h"
 #include "logreading/LogReaders.h"
 
@@ -10,15 +12,25 @@ namespace tovrin {
 
 namespace {
 
+// A modification closer than this before the scan read a log leaves its stamp unsettled: file
+// systems that keep coarse times (two seconds on some) may not show a change made right after.
+constexpr std::chrono::seconds kSettleMargin{2};
+
 // Whatever goes wrong with one file costs that file only.
-std::optional<FileSummary> ParseLogFile(const std::string& path, LogReaders& readers,
-                                        const Culture& culture) noexcept
+std::optional<ScannedLog> ParseLogFile(const std::string& path, LogReaders& readers, const Culture& culture) noexcept
 {
     try {
         const std::optional<std::string_view> text = readers.File.Read(path);
         if (!text)
             return std::nullopt;
-        return ParseFileSummary(*text, readers.Data, culture);
+        const auto readAt = std::chrono::system_clock::now();
+        std::optional<FileSummary> summary = ParseFileSummary(*text, readers.Data, culture);
+        if (!summary)
+            return std::nullopt;
+        // The refresh's counts come from the same reading: it then need not read the log again.
+        const FileStamp& stamp = readers.File.Stamp();
+        return ScannedLog(std::move(*summary), ScanReading{CountLogProperties(readers.Data.Data(), culture), stamp,
+                                                          stamp.Settled(readAt, kSettleMargin)});
     } catch (...) {
         return std::nullopt;
     }
@@ -29,7 +41,7 @@ std::optional<FileSummary> ParseLogFile(const std::string& path, LogReaders& rea
 SummaryLookup ParseLogFiles(std::vector<std::string> paths, const Culture& culture, const WorkContext& work)
 {
     // One slot per file: the workers write distinct slots and need no lock.
-    std::vector<std::optional<FileSummary>> summaries(paths.size());
+    std::vector<std::optional<ScannedLog>> summaries(paths.size());
     ParallelFor<LogReaders>(work, paths.size(), [&](std::size_t index, LogReaders& readers) {
         work.Starting(paths[index]);
         summaries[index] = ParseLogFile(paths[index], readers, culture);
