@@ -87,7 +87,7 @@ void MainWindow::InitializeComponent()
     PropertyGrid = ui_->PropertyGrid;
     charts_ = {{ui_->manufacturerChart, ui_->chassisChart, ui_->osChart, ui_->osVersionChart}};
 
-    FilterStatusText->setStyleSheet(TextColorStyle(0xFF808080));
+    SetTextColor(*FilterStatusText, 0xFF808080);
     FileTree->setFrameShape(QFrame::NoFrame);  // the panel's border is the tree's only frame
     bannerFade_ = new OpacityTransition(InlineBanner);
     ui_->mainGrid->setStretchFactor(0, 1);
@@ -287,7 +287,7 @@ void MainWindow::UpdateFilterDisplay()
 {
     const tovrin::FilterStatus status = tovrin::MakeFilterStatus(activeFilters);
     FilterStatusText->setText(FromUtf8(status.Text));
-    FilterStatusText->setStyleSheet(TextColorStyle(status.Argb));
+    SetTextColor(*FilterStatusText, status.Argb);
 }
 
 void MainWindow::UpdateChartAndSeries(tovrin::Category category, const tovrin::CountMap& counts)

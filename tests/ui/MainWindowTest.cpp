@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -7,6 +8,7 @@
 #include "analysis/export/ProgramDisplayName.h"
 #include "ui/FileTreeView.h"
 #include "ui/PieChartView.h"
+#include "ui/PieLegend.h"
 #include "ui/PropertyGridView.h"
 
 namespace {
@@ -152,6 +154,112 @@ private slots:
         QWidget* treePanel = window.findChild<QWidget*>("treePanel");
         QCOMPARE(QColor(PixelAt(treePanel, QPoint(treePanel->width() - 3, treePanel->height() - 3))).rgb(),
                  QColor(0xFFFFFF).rgb());
+    }
+
+    // The header stack keeps the height of its content at any window size; the tree and the grid
+    // take every pixel the window gains.
+    void TheHeaderKeepsItsHeightAndTheTreeAndGridTakeTheRest()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* header = window.findChild<QWidget*>("headerStack");
+        struct Measured {
+            int header, tree, grid;
+        };
+        std::vector<Measured> measured;
+        for (const QSize size : {QSize(1000, 600), QSize(1600, 1000)}) {
+            window.resize(size);
+            QApplication::processEvents();
+            for (const tovrin::Category category : tovrin::kCategories) {
+                PieChartView* chart = window.Chart(category);
+                // The legend is part of the chart and of its 250 px.
+                QCOMPARE(chart->height(), 250);
+                QVERIFY(chart->rect().contains(chart->Legend()->geometry()));
+            }
+            measured.push_back({header->height(), window.FileTree->height(), window.PropertyGrid->height()});
+        }
+        const Measured& small = measured[0];
+        const Measured& large = measured[1];
+        QCOMPARE(large.header, small.header);
+        QCOMPARE(small.header, header->sizeHint().height());
+        QCOMPARE(large.tree - small.tree, 400);
+        QCOMPARE(large.grid - small.grid, 400);
+        QVERIFY(small.tree > 100);
+    }
+
+    // The tree and the grid draw no background of their own: the panels' region colour, white or
+    // black with the platform's variant, shows through them.
+    void ThePanelsAndViewsShowTheRegionColourOfTheVariant_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QRgb>("region");
+        QTest::newRow("light") << QColor(0xEFEFEF) << QColor(0xE0E8FF) << QRgb(0xFFFFFFFF);
+        QTest::newRow("dark") << QColor(0x2D2D2D) << QColor(0x3D3D3D) << QRgb(0xFF000000);
+    }
+
+    void ThePanelsAndViewsShowTheRegionColourOfTheVariant()
+    {
+        QFETCH(QColor, window);
+        QFETCH(QColor, base);
+        QFETCH(QRgb, region);
+        const QPalette platform = QApplication::palette();
+        QPalette variant = platform;
+        variant.setColor(QPalette::Window, window);
+        variant.setColor(QPalette::Base, base);
+        QApplication::setPalette(variant);
+        {
+            MainWindow mainWindow;
+            mainWindow.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+            const QImage image = mainWindow.grab().toImage();
+            const auto colourAt = [&](QWidget* widget, QPoint point) {
+                return image.pixel(widget->mapTo(&mainWindow, point));
+            };
+            // Inside the padding of the panels that have one.
+            for (const char* panel : {"filterPanel", "treePanel"}) {
+                QWidget* widget = mainWindow.findChild<QWidget*>(panel);
+                QCOMPARE(colourAt(widget, QPoint(widget->width() - 4, widget->height() - 4)), region);
+            }
+            // Blank areas of the views: no items, no rows.
+            QWidget* tree = mainWindow.FileTree->viewport();
+            QCOMPARE(colourAt(tree, QPoint(tree->width() / 2, tree->height() / 2)), region);
+            QWidget* grid = mainWindow.PropertyGrid->viewport();
+            QCOMPARE(colourAt(grid, QPoint(grid->width() / 2, grid->height() / 2)), region);
+        }
+        QApplication::setPalette(platform);
+    }
+
+    // A refresh writes the filter line's words and colour, never its font: after the application's
+    // font has changed (as a desktop theme may change it), the line keeps the font it shows.
+    void TheFilterStatusKeepsItsFontThroughARefresh()
+    {
+        const QFont applicationFont = QApplication::font();
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QFont large = applicationFont;
+            large.setPixelSize(23);
+            QApplication::setFont(large);
+            QApplication::processEvents();
+            const QFont before = window.FilterStatusText->font();
+            window.activeFilters.Set(tovrin::Category::Os, "Windows 11");
+            window.UpdateFilterDisplay();
+            QApplication::processEvents();
+            QCOMPARE(window.FilterStatusText->font(), before);
+            // The same size as its label's on the line.
+            QCOMPARE(QFontInfo(before).pixelSize(),
+                     QFontInfo(window.findChild<QLabel*>("activeFiltersLabel")->font()).pixelSize());
+            QCOMPARE(window.FilterStatusText->palette().color(QPalette::WindowText).rgba(), 0xFF1E90FFu);
+            window.activeFilters.Clear();
+            window.UpdateFilterDisplay();
+            QApplication::processEvents();
+            QCOMPARE(window.FilterStatusText->font(), before);
+            QCOMPARE(window.FilterStatusText->palette().color(QPalette::WindowText).rgba(), 0xFF808080u);
+        }
+        QApplication::setFont(applicationFont);
     }
 
     void BannerShowsAndHidesByItsOwnDelays()
