@@ -43,6 +43,16 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The text as a sentence: ended by a full stop unless it ends with a mark that closes a sentence
+// already (the core's messages are sentences; a system's error text may not be).
+QString AsSentence(QString text)
+{
+    static const QString closingMarks = QStringLiteral(u".!?…");
+    if (text.isEmpty() || !closingMarks.contains(text.back()))
+        text += QLatin1Char('.');
+    return text;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -188,7 +198,8 @@ void MainWindow::Guarded(const char* failure, Body&& body)
 
 void MainWindow::ShowFailure(const char* failure, const tovrin::Failure& why)
 {
-    ShowBanner(QString::fromUtf8(failure) + QStringLiteral(": ") + FromUtf8(why.Message) + '.');
+    const QString what = QString::fromUtf8(failure);
+    ShowBanner(AsSentence(why.Message.empty() ? what : what + QStringLiteral(": ") + FromUtf8(why.Message)));
 }
 
 void MainWindow::OnSelectFolderClick()

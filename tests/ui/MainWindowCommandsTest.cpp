@@ -290,6 +290,7 @@ private slots:
         clipboard_->fails = true;
         window->PropertyGrid->CopyValueAction()->trigger();
         QVERIFY(window->InlineBanner->isVisible());
+        QCOMPARE(window->BannerMessage->text(), QStringLiteral("The text could not be copied: The clipboard did not take the text."));
 
         // A folder empties the grid; a double tap on a log opens it.
         window->FileTree->SetSelectedNode(site);
@@ -375,7 +376,9 @@ private slots:
         dialogs_->saveAnswers.push_back(QString::fromStdString(folder_->Path("missing/folder/export.csv")));
         window->OnExportCsvClick();
         QVERIFY(window->InlineBanner->isVisible());
-        QVERIFY(window->BannerMessage->text().startsWith(QStringLiteral("The export failed")));
+        QVERIFY(window->BannerMessage->text().startsWith(QStringLiteral("The export failed: ")));
+        QVERIFY(window->BannerMessage->text().endsWith('.'));
+        QVERIFY(!window->BannerMessage->text().endsWith(QStringLiteral("..")));
         QVERIFY(!std::filesystem::exists(folder_->Path("missing")));
     }
 
@@ -389,9 +392,11 @@ private slots:
         QCOMPARE(window->currentFolderPath, folder_->Path());
         QCOMPARE(window->TotalCountText->text(), QStringLiteral("3"));
 
-        dialogs_->folderAnswers = {QString::fromStdString(folder_->Path("no-such-folder"))};
+        const QString missing = QString::fromStdString(folder_->Path("no-such-folder"));
+        dialogs_->folderAnswers = {missing};
         window->OnSelectFolderClick();
-        QVERIFY(window->BannerMessage->text().startsWith(QStringLiteral("The folder could not be scanned")));
+        QCOMPARE(window->BannerMessage->text(),
+                 QStringLiteral("The folder could not be scanned: The folder \"") + missing + QStringLiteral("\" does not exist."));
         QCOMPARE(window->TotalCountText->text(), QStringLiteral("3"));
     }
 
