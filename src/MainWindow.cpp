@@ -180,7 +180,7 @@ void MainWindow::ConnectCommands()
     connect(ui_->clearFiltersButton, &QPushButton::clicked, this, &MainWindow::OnClearFiltersClick);
     connect(ui_->webButton, &QPushButton::clicked, this, &MainWindow::OnVisitPelluneSiteClick);
     connect(FileTree, &FileTreeView::SelectionChanged, this, &MainWindow::OnFileSelected);
-    connect(FileTree, &FileTreeView::NodeDoubleTapped, this, &MainWindow::OnFileDoubleTapped);
+    connect(FileTree, &FileTreeView::DoubleTapped, this, &MainWindow::OnFileDoubleTapped);
     connect(PropertyGrid->CopyValueAction(), &QAction::triggered, this, &MainWindow::OnCopyValueOnlyClick);
     connect(PropertyGrid->CopyNameAction(), &QAction::triggered, this, &MainWindow::OnCopyNameOnlyClick);
     connect(PropertyGrid->CopyBothAction(), &QAction::triggered, this, &MainWindow::OnCopyFullLineClick);

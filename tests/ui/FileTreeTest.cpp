@@ -182,6 +182,9 @@ private slots:
     void rebuildingTheItemsClearsTheSelectionSilently();
     void setSelectedNodeSignalsAChange();
     void doubleClickReportsTheNode();
+    void aClickBesideTheItemsKeepsTheSelection();
+    void aDoubleTapAnywhereIsReported_data();
+    void aDoubleTapAnywhereIsReported();
 
     void folderItemsShowTheirCount_data();
     void folderItemsShowTheirCount();
@@ -538,13 +541,73 @@ void FileTreeTest::doubleClickReportsTheNode()
     FileTreeView view;
     view.SetItemsSource(tree);
     ShowView(view);
-    QSignalSpy spy(&view, &FileTreeView::NodeDoubleTapped);
+    QSignalSpy spy(&view, &FileTreeView::DoubleTapped);
 
     DoubleClick(view, view.visualRect(ItemOf(view, file)).center());
 
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.front().front().value<FileNodePtr>(), file);
     QCOMPARE(view.SelectedNode(), file);
+}
+
+// The area below the last item is part of the tree: a click there leaves the selected item
+// selected, as a click beside it on its own row does.
+void FileTreeTest::aClickBesideTheItemsKeepsTheSelection()
+{
+    const NodeListPtr tree = SmallTree();
+    const FileNodePtr file = NodeNamed(tree, "top.html");
+    FileTreeView view;
+    view.SetItemsSource(tree);
+    ShowView(view);
+    view.SetSelectedNode(file);
+    QSignalSpy spy(&view, &FileTreeView::SelectionChanged);
+
+    const QPoint blank(view.viewport()->width() / 2, view.viewport()->height() - 5);
+    QVERIFY(!view.indexAt(blank).isValid());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, blank);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, blank);
+
+    QCOMPARE(view.SelectedNode(), file);
+    QCOMPARE(spy.count(), 0);
+}
+
+void FileTreeTest::aDoubleTapAnywhereIsReported_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("taps");
+    QTest::addColumn<QString>("selectedAfter");
+    QTest::newRow("on the selected log") << "top.html" << int(Qt::LeftButton) << 1 << "top.html";
+    QTest::newRow("on another log") << "a3.html" << int(Qt::LeftButton) << 1 << "a3.html";
+    QTest::newRow("on a folder") << "2024" << int(Qt::LeftButton) << 1 << "2024";
+    QTest::newRow("below the items") << QString() << int(Qt::LeftButton) << 1 << "top.html";
+    QTest::newRow("right button below the items") << QString() << int(Qt::RightButton) << 0 << "top.html";
+}
+
+// A double tap is the tree's whichever element it reached; the window then opens the selected log.
+void FileTreeTest::aDoubleTapAnywhereIsReported()
+{
+    QFETCH(QString, where);
+    QFETCH(int, button);
+    QFETCH(int, taps);
+    QFETCH(QString, selectedAfter);
+    const NodeListPtr tree = SmallTree();
+    NodeNamed(tree, "2024")->SetIsExpanded(true);
+    FileTreeView view;
+    view.SetItemsSource(tree);
+    ShowView(view);
+    view.SetSelectedNode(NodeNamed(tree, "top.html"));
+    QSignalSpy spy(&view, &FileTreeView::DoubleTapped);
+
+    const QPoint position = where.isEmpty()
+                                ? QPoint(view.viewport()->width() / 2, view.viewport()->height() - 5)
+                                : view.visualRect(ItemOf(view, NodeNamed(tree, where.toStdString()))).center();
+    const auto mouseButton = Qt::MouseButton(button);
+    QTest::mouseClick(view.viewport(), mouseButton, {}, position);
+    QTest::mouseDClick(view.viewport(), mouseButton, {}, position);
+    QTest::mouseRelease(view.viewport(), mouseButton, {}, position);
+
+    QCOMPARE(spy.count(), taps);
+    QCOMPARE(view.SelectedNode(), NodeNamed(tree, selectedAfter.toStdString()));
 }
 
 void FileTreeTest::folderItemsShowTheirCount_data()

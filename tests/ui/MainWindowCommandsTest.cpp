@@ -368,6 +368,25 @@ private slots:
                                                    folder_->Path("caf\xE9/pc\xFF.html")}));
     }
 
+    // A double tap on the tree's blank area, the way a user makes it: the selected log opens.
+    void ADoubleTapBelowTheItemsOpensTheSelectedLog()
+    {
+        auto window = ScannedWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->FileTree->SetSelectedNode(window->rootNodes->at(1));  // pc3.html
+        QWidget* viewport = window->FileTree->viewport();
+        const QPoint blank(viewport->width() / 2, viewport->height() - 5);
+        QVERIFY(!window->FileTree->indexAt(blank).isValid());
+
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, blank);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, blank);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, blank);
+
+        QCOMPARE(shell_->documents, std::vector<std::string>{folder_->Path("pc3.html")});
+        QCOMPARE(window->FileTree->SelectedNode(), window->rootNodes->at(1));
+        QVERIFY(window->PropertyGrid->HasItemsSource());
+    }
+
     void ExportStopsOnCancelAndReportsAnUnwritableFile()
     {
         auto window = ScannedWindow();
