@@ -26,6 +26,7 @@
 #include "platform/SystemClipboard.h"
 #include "platform/SystemCulture.h"
 #include "ui/CopyCommands.h"
+#include "ui/ElidedLabel.h"
 #include "ui/FileTreeView.h"
 #include "ui/OpacityTransition.h"
 #include "ui/PieChartView.h"

@@ -73,7 +73,7 @@ public:
     QLabel* AppTitleText = nullptr;
     QWidget* InlineBanner = nullptr;
     QLabel* BannerMessage = nullptr;
-    QLabel* FilterStatusText = nullptr;
+    QLabel* FilterStatusText = nullptr;  // an ElidedLabel
     QLabel* TotalCountText = nullptr;
     FileTreeView* FileTree = nullptr;
     PropertyGridView* PropertyGrid = nullptr;

@@ -3,9 +3,11 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
+#include <QToolTip>
 
 #include "MainWindow.h"
 #include "analysis/export/ProgramDisplayName.h"
+#include "ui/ElidedLabel.h"
 #include "ui/FileTreeView.h"
 #include "ui/PieChartView.h"
 #include "ui/PieLegend.h"
@@ -17,6 +19,19 @@ namespace {
 QRgb PixelAt(QWidget* widget, QPoint point)
 {
     return widget->grab().toImage().pixel(point * 1);
+}
+
+// The tooltip a widget shows where the pointer rests on its middle; empty when it shows none.
+QString ToolTipOf(QWidget* widget)
+{
+    const QPoint middle = widget->rect().center();
+    QHelpEvent help(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &help);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    // A tooltip hides after a short fade; the next look must not find this one.
+    QToolTip::hideText();
+    QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+    return text;
 }
 
 }  // namespace
@@ -260,6 +275,50 @@ private slots:
             QCOMPARE(window.FilterStatusText->palette().color(QPalette::WindowText).rgba(), 0xFF808080u);
         }
         QApplication::setFont(applicationFont);
+    }
+
+    // Four long filters at the window's narrowest: the status keeps its whole text but draws it cut
+    // short, with the whole text as its tooltip; the rest of the line stays whole and visible.
+    void ALongFilterLineIsCutShortWithItsWholeTextAsTooltip()
+    {
+        MainWindow window;
+        window.resize(1000, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activeFilters.Set(tovrin::Category::Manufacturer, "American Megatrends International, LLC.");
+        window.activeFilters.Set(tovrin::Category::Chassis, "Notebook");
+        window.activeFilters.Set(tovrin::Category::Os, "Microsoft Windows 10 Enterprise LTSC");
+        window.activeFilters.Set(tovrin::Category::OsVersion, "10.0.19044");
+        window.UpdateFilterDisplay();
+        QApplication::processEvents();
+
+        const QString whole = QStringLiteral("Manufacturer: American Megatrends International, LLC. | Chassis: Notebook | "
+                                             "Os: Microsoft Windows 10 Enterprise LTSC | OsVersion: 10.0.19044");
+        auto* status = qobject_cast<ElidedLabel*>(window.FilterStatusText);
+        QVERIFY(status != nullptr);
+        QCOMPARE(status->text(), whole);
+        QVERIFY(status->IsElided());
+        const QString shown = status->ShownText();
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(whole.startsWith(shown.chopped(1)));
+        QVERIFY(status->fontMetrics().horizontalAdvance(shown) <= status->contentsRect().width());
+        QCOMPARE(ToolTipOf(status), whole);
+
+        QWidget* panel = window.findChild<QWidget*>("filterPanel");
+        for (const char* name : {"filterDivider", "totalResultsLabel", "TotalCountText", "clearFiltersButton"}) {
+            QWidget* widget = window.findChild<QWidget*>(name);
+            QVERIFY2(widget->isVisible(), name);
+            QVERIFY2(widget->width() >= widget->sizeHint().width(), name);
+            QVERIFY2(panel->contentsRect().contains(QRect(widget->mapTo(panel, QPoint()), widget->size())), name);
+        }
+
+        // A text that fits is drawn whole, without a tooltip.
+        window.activeFilters.Clear();
+        window.UpdateFilterDisplay();
+        QApplication::processEvents();
+        QVERIFY(!status->IsElided());
+        QCOMPARE(status->ShownText(), QStringLiteral("None"));
+        QCOMPARE(ToolTipOf(status), QString());
     }
 
     void BannerShowsAndHidesByItsOwnDelays()
