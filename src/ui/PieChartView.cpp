@@ -56,6 +56,13 @@ QString ToolTip(const tovrin::PieSlice& description)
     return label.startsWith(name) ? label : name + QLatin1Char('\n') + label;
 }
 
+// The core dims every slice but the one of the chart's filter (alpha below 0xFF); so in a chart with
+// dimmed slices the opaque one is the highlighted slice, and without a filter none is.
+bool IsDimmed(const tovrin::PieSlice& slice)
+{
+    return qAlpha(slice.FillArgb) < 0xFF;
+}
+
 }  // namespace
 
 PieChartView::PieChartView(QWidget* parent)
@@ -106,11 +113,15 @@ std::vector<PieLabel> PieChartView::ShownLabels() const
     const qreal radius = std::min(plotArea.width(), plotArea.height()) / 2 * series_->pieSize();
     const QRectF bounds = LabelBounds();
     const PieLabelPlacer placer(chart()->mapToScene(plotArea.center()), radius, bounds);
+    const bool filtered = std::any_of(slices_.begin(), slices_.end(),
+                                      [](const tovrin::PieSlice& slice) { return IsDimmed(slice); });
     std::vector<PieLabelPlacer::Candidate> candidates;
     const QList<QPieSlice*> slices = series_->slices();
     for (qsizetype i = 0; i < slices.size(); ++i) {
         const QPieSlice& slice = *slices[i];
-        candidates.push_back({LabelShapes(i, bounds), slice.startAngle() + slice.angleSpan() / 2, slice.percentage()});
+        const bool highlighted = filtered && !IsDimmed(slices_[static_cast<std::size_t>(i)]);
+        candidates.push_back(
+            {LabelShapes(i, bounds), slice.startAngle() + slice.angleSpan() / 2, slice.percentage(), highlighted});
     }
     return placer.Place(std::move(candidates));
 }

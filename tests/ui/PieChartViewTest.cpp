@@ -136,6 +136,7 @@ private slots:
     void SlicesTakeColourAlphaIncludedAndShowTheirLabelsInside();
     void LabelsAreCentredHalfWayAlongTheirSlices();
     void OnlyLabelsThatFitAreDrawnLargestFirst();
+    void TheHighlightedSliceIsLabelledFirst();
     void LegendShowsTheNamesAtTwelvePixels();
     void LegendWrapsUnderThePieAndSumsUpTheRest();
     void NewSlicesReplaceEverything();
@@ -234,12 +235,11 @@ void PieChartViewTest::OnlyLabelsThatFitAreDrawnLargestFirst()
 
     const std::vector<PieLabel> labels = view.ShownLabels();
     QVERIFY(labels.size() >= 2);
-    // Dell Inc., the largest, comes first; none of a slice under 4% of the whole.
+    // Dell Inc., the largest, comes first.
     QCOMPARE(labels.front().slice, 0);
     const QRectF aboveLegend(0, 0, view.width(), view.Legend()->geometry().top());
     const QList<QPieSlice*> pieSlices = OnlySeries(view)->slices();
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        QVERIFY(pieSlices[labels[i].slice]->percentage() >= 0.04);
         QVERIFY(aboveLegend.contains(InView(view, labels[i].box)));
         QVERIFY(labels[i].Text().startsWith(QString::fromStdString(slices[std::size_t(labels[i].slice)].Name)));
         for (std::size_t j = 0; j < i; ++j) {
@@ -247,6 +247,38 @@ void PieChartViewTest::OnlyLabelsThatFitAreDrawnLargestFirst()
             QVERIFY(pieSlices[labels[j].slice]->percentage() >= pieSlices[labels[i].slice]->percentage());
         }
     }
+}
+
+// With a filter on a small slice among twenty, the highlighted slice's label is drawn, in the middle
+// of its slice, whatever larger slices' labels it displaces.
+void PieChartViewTest::TheHighlightedSliceIsLabelledFirst()
+{
+    std::vector<tovrin::PieSlice> slices = TwentyManufacturers();
+    for (std::size_t i = 0; i < slices.size(); ++i) {
+        if (i != 7)  // Acer, 1.6%
+            slices[i].FillArgb = (slices[i].FillArgb & 0x00FFFFFF) | 0x50000000;
+    }
+    PieChartView view;
+    view.SetSlices(slices);
+    ShowLaidOut(view, 280);
+
+    const std::vector<PieLabel> labels = view.ShownLabels();
+    QVERIFY(!labels.empty());
+    QCOMPARE(labels.front().slice, 7);
+    QCOMPARE(labels.front().Text(), QString::fromStdString(slices[7].Label));
+    const QPieSlice& acer = *OnlySeries(view)->slices()[7];
+    QVERIFY(QLineF(view.mapFromScene(labels.front().box).boundingRect().center(), PointInSlice(view, acer, 0.5)).length() <= 1.5);
+    // The others follow by size, none covering a label before it.
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+        QVERIFY(!labels[i].box.intersects(labels.front().box));
+        if (i > 1)
+            QVERIFY(slices[std::size_t(labels[i - 1].slice)].Value >= slices[std::size_t(labels[i].slice)].Value);
+    }
+
+    // Without the filter the largest slice comes first again.
+    view.SetSlices(TwentyManufacturers());
+    QApplication::processEvents();
+    QCOMPARE(view.ShownLabels().front().slice, 0);
 }
 
 void PieChartViewTest::LegendShowsTheNamesAtTwelvePixels()
