@@ -7,6 +7,7 @@
 
 #include "analysis/charts/PieSlice.h"
 #include "ui/PieLabel.h"
+#include "ui/PieLabelPlacer.h"
 
 class PieLegend;
 class QPieSeries;
@@ -62,8 +63,10 @@ private:
     void ShowLegendItems();
     void PlaceLegend();
     QRectF LabelBounds() const;
-    std::vector<PieLabel> LabelShapes(qsizetype index, const QRectF& bounds) const;
-    PieLabel Shape(qsizetype index, const QStringList& lines, const QRectF& bounds) const;
+    PieLabelPlacer::Candidate LabelCandidate(qsizetype index, const PieLabelPlacer& placer, const QRectF& bounds,
+                                             bool filtered) const;
+    std::vector<PieLabel> LabelShapes(qsizetype index, qreal room) const;
+    PieLabel Shape(qsizetype index, const QStringList& lines) const;
     QFont LabelFont(const tovrin::PieSlice& description) const;
     void DrawLabel(QPainter& painter, const PieLabel& label) const;
     void OnSlicePressed(QPieSlice* slice);
