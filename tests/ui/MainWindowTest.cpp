@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTest>
 #include <QToolTip>
@@ -175,6 +176,12 @@ private slots:
     // take every pixel the window gains.
     void TheHeaderKeepsItsHeightAndTheTreeAndGridTakeTheRest()
     {
+        // The program's text size, with which the header with a banner nearly fills the smallest window.
+        const QFont applicationFont = QApplication::font();
+        QFont programFont = applicationFont;
+        programFont.setPixelSize(16);
+        QApplication::setFont(programFont);
+        const auto restoreFont = qScopeGuard([&] { QApplication::setFont(applicationFont); });
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -201,6 +208,17 @@ private slots:
         QCOMPARE(large.tree - small.tree, 400);
         QCOMPARE(large.grid - small.grid, 400);
         QVERIFY(small.tree > 100);
+
+        // With the banner shown at the smallest size, the header grows by the banner and still
+        // keeps its content's height; the tree and the grid give way.
+        window.resize(1000, 600);
+        window.SetDelaySchedulerForTesting([](auto, auto) {});
+        window.ShowBanner(QStringLiteral("The folder could not be scanned."));
+        QApplication::processEvents();
+        QCOMPARE(header->height(), header->sizeHint().height());
+        QVERIFY(header->height() > small.header);
+        QCOMPARE(window.Chart(tovrin::Category::Os)->height(), 250);
+        QVERIFY(window.FileTree->height() > 0);
     }
 
     // The tree and the grid draw no background of their own: the panels' region colour, white or
