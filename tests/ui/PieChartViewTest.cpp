@@ -283,28 +283,31 @@ void PieChartViewTest::TheHighlightedSliceIsLabelledFirst()
 }
 
 // A name wider than the room at its slice's middle is cut short there; the count and share stay
-// whole, and the label stays centred on its slice.
+// whole, and the label stays centred on its slice. So the largest slice has its label at any width.
 void PieChartViewTest::ALongNameIsCutShortInTheMiddleOfItsSlice()
 {
     const std::vector<tovrin::PieSlice> slices = {
-        {"Microsoft Windows 10 Enterprise LTSC 2019", 1, 0xFF4F81BD, "Microsoft Windows 10 Enterprise LTSC 2019: 1 (50.0%)"},
-        {"Other", 1, 0x50C0504D, "Other: 1 (50.0%)"},
+        {"Microsoft Windows 10 Enterprise LTSC 2019", 3, 0xFF4F81BD, "Microsoft Windows 10 Enterprise LTSC 2019: 3 (60.0%)"},
+        {"Other", 2, 0xFFC0504D, "Other: 2 (40.0%)"},
     };
     PieChartView view;
     view.SetSlices(slices);
-    ShowLaidOut(view, 220);
-
-    const std::vector<PieLabel> labels = view.ShownLabels();
-    QVERIFY(!labels.empty());
-    const PieLabel& label = labels.front();
-    QCOMPARE(label.slice, 0);
-    QCOMPARE(label.lines.size(), 2);
-    QVERIFY(label.lines[0].endsWith(QChar(0x2026)));
-    QVERIFY(QStringLiteral("Microsoft Windows 10 Enterprise LTSC 2019:").startsWith(label.lines[0].chopped(1)));
-    QCOMPARE(label.lines[1], QStringLiteral("1 (50.0%)"));
-    const QRectF box = view.mapFromScene(label.box).boundingRect();
-    QVERIFY(QLineF(box.center(), PointInSlice(view, *OnlySeries(view)->slices()[0], 0.5)).length() <= 1.5);
-    QVERIFY(QRectF(view.viewport()->rect()).contains(box));
+    ShowLaidOut(view, 200);
+    for (int width = 200; width <= 320; ++width) {
+        view.resize(width, 250);
+        QApplication::processEvents();
+        const std::vector<PieLabel> labels = view.ShownLabels();
+        QVERIFY2(!labels.empty(), qPrintable(QString::number(width)));
+        const PieLabel& label = labels.front();
+        QCOMPARE(label.slice, 0);
+        QCOMPARE(label.lines.size(), 2);
+        QVERIFY(label.lines[0].endsWith(QChar(0x2026)));
+        QVERIFY(QStringLiteral("Microsoft Windows 10 Enterprise LTSC 2019:").startsWith(label.lines[0].chopped(1)));
+        QCOMPARE(label.lines[1], QStringLiteral("3 (60.0%)"));
+        const QRectF box = view.viewportTransform().mapRect(label.box);
+        QVERIFY(QLineF(box.center(), PointInSlice(view, *OnlySeries(view)->slices()[0], 0.5)).length() <= 1.5);
+        QVERIFY2(QRectF(view.viewport()->rect()).contains(box), qPrintable(QString::number(width)));
+    }
 }
 
 void PieChartViewTest::LegendShowsTheNamesAtTwelvePixels()
