@@ -121,11 +121,17 @@ int ExpandedNotifications(const std::vector<FileNodePtr>& nodes, const std::func
 
 // A real double click: Qt's item views act on the second press only when the first one hit the
 // same item, and QTest::mouseDClick sends the second press alone.
-void DoubleClick(FileTreeView& view, QPoint position)
+void DoubleClick(FileTreeView& view, QPoint position, Qt::MouseButton button = Qt::LeftButton)
 {
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, position);
-    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, position);
-    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, position);
+    QTest::mouseClick(view.viewport(), button, {}, position);
+    QTest::mouseDClick(view.viewport(), button, {}, position);
+    QTest::mouseRelease(view.viewport(), button, {}, position);
+}
+
+// A point of the blank area below the items.
+QPoint BelowTheItems(const FileTreeView& view)
+{
+    return {view.viewport()->width() / 2, view.viewport()->height() - 5};
 }
 
 void ShowView(FileTreeView& view)
@@ -554,19 +560,17 @@ void FileTreeTest::doubleClickReportsTheNode()
 void FileTreeTest::aClickBesideTheItemsKeepsTheSelection()
 {
     const NodeListPtr tree = SmallTree();
-    const FileNodePtr file = NodeNamed(tree, "top.html");
     FileTreeView view;
     view.SetItemsSource(tree);
     ShowView(view);
-    view.SetSelectedNode(file);
+    view.SetSelectedNode(NodeNamed(tree, "top.html"));
     QSignalSpy spy(&view, &FileTreeView::SelectionChanged);
 
-    const QPoint blank(view.viewport()->width() / 2, view.viewport()->height() - 5);
-    QVERIFY(!view.indexAt(blank).isValid());
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, blank);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, blank);
+    QVERIFY(!view.indexAt(BelowTheItems(view)).isValid());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, BelowTheItems(view));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, BelowTheItems(view));
 
-    QCOMPARE(view.SelectedNode(), file);
+    QCOMPARE(view.SelectedNode(), NodeNamed(tree, "top.html"));
     QCOMPARE(spy.count(), 0);
 }
 
@@ -598,13 +602,9 @@ void FileTreeTest::aDoubleTapAnywhereIsReported()
     view.SetSelectedNode(NodeNamed(tree, "top.html"));
     QSignalSpy spy(&view, &FileTreeView::DoubleTapped);
 
-    const QPoint position = where.isEmpty()
-                                ? QPoint(view.viewport()->width() / 2, view.viewport()->height() - 5)
-                                : view.visualRect(ItemOf(view, NodeNamed(tree, where.toStdString()))).center();
-    const auto mouseButton = Qt::MouseButton(button);
-    QTest::mouseClick(view.viewport(), mouseButton, {}, position);
-    QTest::mouseDClick(view.viewport(), mouseButton, {}, position);
-    QTest::mouseRelease(view.viewport(), mouseButton, {}, position);
+    const QPoint position = where.isEmpty() ? BelowTheItems(view)
+                                            : view.visualRect(ItemOf(view, NodeNamed(tree, where.toStdString()))).center();
+    DoubleClick(view, position, Qt::MouseButton(button));
 
     QCOMPARE(spy.count(), taps);
     QCOMPARE(view.SelectedNode(), NodeNamed(tree, selectedAfter.toStdString()));
