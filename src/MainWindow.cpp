@@ -26,7 +26,6 @@
 #include "platform/SystemClipboard.h"
 #include "platform/SystemCulture.h"
 #include "ui/CopyCommands.h"
-#include "ui/ElidedLabel.h"
 #include "ui/FileTreeView.h"
 #include "ui/OpacityTransition.h"
 #include "ui/PieChartView.h"
@@ -48,7 +47,7 @@ QString FromUtf8(std::string_view text)
 // already (the core's messages are sentences; a system's error text may not be).
 QString AsSentence(QString text)
 {
-    static const QString closingMarks = QStringLiteral(u".!?…");
+    static const QString closingMarks = QStringLiteral(u".!?\u2026");
     if (text.isEmpty() || !closingMarks.contains(text.back()))
         text += QLatin1Char('.');
     return text;

@@ -290,7 +290,8 @@ private slots:
         clipboard_->fails = true;
         window->PropertyGrid->CopyValueAction()->trigger();
         QVERIFY(window->InlineBanner->isVisible());
-        QCOMPARE(window->BannerMessage->text(), QStringLiteral("The text could not be copied: The clipboard did not take the text."));
+        QCOMPARE(window->BannerMessage->text(),
+                 QStringLiteral("The text could not be copied: The clipboard did not take the text."));
 
         // A folder empties the grid; a double tap on a log opens it.
         window->FileTree->SetSelectedNode(site);
@@ -414,8 +415,8 @@ private slots:
         const QString missing = QString::fromStdString(folder_->Path("no-such-folder"));
         dialogs_->folderAnswers = {missing};
         window->OnSelectFolderClick();
-        QCOMPARE(window->BannerMessage->text(),
-                 QStringLiteral("The folder could not be scanned: The folder \"") + missing + QStringLiteral("\" does not exist."));
+        QCOMPARE(window->BannerMessage->text(), QStringLiteral("The folder could not be scanned: The folder \"") + missing +
+                                                    QStringLiteral("\" does not exist."));
         QCOMPARE(window->TotalCountText->text(), QStringLiteral("3"));
     }
 

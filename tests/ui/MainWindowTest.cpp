@@ -31,7 +31,7 @@ QString ToolTipOf(QWidget* widget)
     const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
     // A tooltip hides after a short fade; the next look must not find this one.
     QToolTip::hideText();
-    QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+    static_cast<void>(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     return text;
 }
 
@@ -176,7 +176,8 @@ private slots:
     // take every pixel the window gains.
     void TheHeaderKeepsItsHeightAndTheTreeAndGridTakeTheRest()
     {
-        // The program's text size, with which the header with a banner nearly fills the smallest window.
+        // A text size a little above the program's, at which the header with a banner leaves the
+        // smallest window's tree and grid less than Qt's minimum for them.
         const QFont applicationFont = QApplication::font();
         QFont programFont = applicationFont;
         programFont.setPixelSize(16);
@@ -242,26 +243,22 @@ private slots:
         variant.setColor(QPalette::Window, window);
         variant.setColor(QPalette::Base, base);
         QApplication::setPalette(variant);
-        {
-            MainWindow mainWindow;
-            mainWindow.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
-            const QImage image = mainWindow.grab().toImage();
-            const auto colourAt = [&](QWidget* widget, QPoint point) {
-                return image.pixel(widget->mapTo(&mainWindow, point));
-            };
-            // Inside the padding of the panels that have one.
-            for (const char* panel : {"filterPanel", "treePanel"}) {
-                QWidget* widget = mainWindow.findChild<QWidget*>(panel);
-                QCOMPARE(colourAt(widget, QPoint(widget->width() - 4, widget->height() - 4)), region);
-            }
-            // Blank areas of the views: no items, no rows.
-            QWidget* tree = mainWindow.FileTree->viewport();
-            QCOMPARE(colourAt(tree, QPoint(tree->width() / 2, tree->height() / 2)), region);
-            QWidget* grid = mainWindow.PropertyGrid->viewport();
-            QCOMPARE(colourAt(grid, QPoint(grid->width() / 2, grid->height() / 2)), region);
+        const auto restorePalette = qScopeGuard([&] { QApplication::setPalette(platform); });
+        MainWindow mainWindow;
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        const QImage image = mainWindow.grab().toImage();
+        const auto colourAt = [&](QWidget* widget, QPoint point) { return image.pixel(widget->mapTo(&mainWindow, point)); };
+        // Inside the padding of the panels that have one.
+        for (const char* panel : {"filterPanel", "treePanel"}) {
+            QWidget* widget = mainWindow.findChild<QWidget*>(panel);
+            QCOMPARE(colourAt(widget, QPoint(widget->width() - 4, widget->height() - 4)), region);
         }
-        QApplication::setPalette(platform);
+        // Blank areas of the views: no items, no rows.
+        QWidget* tree = mainWindow.FileTree->viewport();
+        QCOMPARE(colourAt(tree, QPoint(tree->width() / 2, tree->height() / 2)), region);
+        QWidget* grid = mainWindow.PropertyGrid->viewport();
+        QCOMPARE(colourAt(grid, QPoint(grid->width() / 2, grid->height() / 2)), region);
     }
 
     // A refresh writes the filter line's words and colour, never its font: after the application's
@@ -269,30 +266,28 @@ private slots:
     void TheFilterStatusKeepsItsFontThroughARefresh()
     {
         const QFont applicationFont = QApplication::font();
-        {
-            MainWindow window;
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QFont large = applicationFont;
-            large.setPixelSize(23);
-            QApplication::setFont(large);
-            QApplication::processEvents();
-            const QFont before = window.FilterStatusText->font();
-            window.activeFilters.Set(tovrin::Category::Os, "Windows 11");
-            window.UpdateFilterDisplay();
-            QApplication::processEvents();
-            QCOMPARE(window.FilterStatusText->font(), before);
-            // The same size as its label's on the line.
-            QCOMPARE(QFontInfo(before).pixelSize(),
-                     QFontInfo(window.findChild<QLabel*>("activeFiltersLabel")->font()).pixelSize());
-            QCOMPARE(window.FilterStatusText->palette().color(QPalette::WindowText).rgba(), 0xFF1E90FFu);
-            window.activeFilters.Clear();
-            window.UpdateFilterDisplay();
-            QApplication::processEvents();
-            QCOMPARE(window.FilterStatusText->font(), before);
-            QCOMPARE(window.FilterStatusText->palette().color(QPalette::WindowText).rgba(), 0xFF808080u);
-        }
-        QApplication::setFont(applicationFont);
+        const auto restoreFont = qScopeGuard([&] { QApplication::setFont(applicationFont); });
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QFont large = applicationFont;
+        large.setPixelSize(23);
+        QApplication::setFont(large);
+        QApplication::processEvents();
+        const QFont before = window.FilterStatusText->font();
+        window.activeFilters.Set(tovrin::Category::Os, "Windows 11");
+        window.UpdateFilterDisplay();
+        QApplication::processEvents();
+        QCOMPARE(window.FilterStatusText->font(), before);
+        // The same size as its label's on the line.
+        const QFont labelFont = window.findChild<QLabel*>("activeFiltersLabel")->font();
+        QCOMPARE(QFontInfo(before).pixelSize(), QFontInfo(labelFont).pixelSize());
+        QCOMPARE(window.FilterStatusText->palette().color(QPalette::WindowText).rgba(), 0xFF1E90FFu);
+        window.activeFilters.Clear();
+        window.UpdateFilterDisplay();
+        QApplication::processEvents();
+        QCOMPARE(window.FilterStatusText->font(), before);
+        QCOMPARE(window.FilterStatusText->palette().color(QPalette::WindowText).rgba(), 0xFF808080u);
     }
 
     // Four long filters at the window's narrowest: the status keeps its whole text but draws it cut

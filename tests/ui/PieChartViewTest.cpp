@@ -268,7 +268,8 @@ void PieChartViewTest::TheHighlightedSliceIsLabelledFirst()
     QCOMPARE(labels.front().slice, 7);
     QCOMPARE(labels.front().Text(), QString::fromStdString(slices[7].Label));
     const QPieSlice& acer = *OnlySeries(view)->slices()[7];
-    QVERIFY(QLineF(view.mapFromScene(labels.front().box).boundingRect().center(), PointInSlice(view, acer, 0.5)).length() <= 1.5);
+    const QPointF labelCentre = view.viewportTransform().mapRect(labels.front().box).center();
+    QVERIFY(QLineF(labelCentre, PointInSlice(view, acer, 0.5)).length() <= 1.5);
     // The others follow by size, none covering a label before it.
     for (std::size_t i = 1; i < labels.size(); ++i) {
         QVERIFY(!labels[i].box.intersects(labels.front().box));
@@ -287,7 +288,8 @@ void PieChartViewTest::TheHighlightedSliceIsLabelledFirst()
 void PieChartViewTest::ALongNameIsCutShortInTheMiddleOfItsSlice()
 {
     const std::vector<tovrin::PieSlice> slices = {
-        {"Microsoft Windows 10 Enterprise LTSC 2019", 3, 0xFF4F81BD, "Microsoft Windows 10 Enterprise LTSC 2019: 3 (60.0%)"},
+        {"Microsoft Windows 10 Enterprise LTSC 2019", 3, 0xFF4F81BD,
+         "Microsoft Windows 10 Enterprise LTSC 2019: 3 (60.0%)"},
         {"Other", 2, 0xFFC0504D, "Other: 2 (40.0%)"},
     };
     PieChartView view;

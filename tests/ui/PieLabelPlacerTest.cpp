@@ -81,7 +81,8 @@ private slots:
             << std::vector{Candidate(0, 10, 0.10, 60, 20), Candidate(1, 20, 0.30, 60, 20), Candidate(2, 200, 0.20, 60, 20)}
             << std::vector<qsizetype>{1, 2};
         QTest::newRow("highlighted first, however small")
-            << std::vector{Candidate(0, 10, 0.02, 60, 20, true), Candidate(1, 20, 0.30, 60, 20), Candidate(2, 200, 0.20, 60, 20)}
+            << std::vector{Candidate(0, 10, 0.02, 60, 20, true), Candidate(1, 20, 0.30, 60, 20),
+                           Candidate(2, 200, 0.20, 60, 20)}
             << std::vector<qsizetype>{0, 2};
         QTest::newRow("equal shares in slice order")
             << std::vector{Candidate(0, 10, 0.25, 60, 20), Candidate(1, 20, 0.25, 60, 20), Candidate(2, 200, 0.5, 60, 20)}
