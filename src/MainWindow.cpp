@@ -43,6 +43,16 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The text as a sentence: ended by a full stop unless it ends with a mark that closes a sentence
+// already (the core's messages are sentences; a system's error text may not be).
+QString AsSentence(QString text)
+{
+    static const QString closingMarks = QStringLiteral(u".!?\u2026");
+    if (text.isEmpty() || !closingMarks.contains(text.back()))
+        text += QLatin1Char('.');
+    return text;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -87,7 +97,7 @@ void MainWindow::InitializeComponent()
     PropertyGrid = ui_->PropertyGrid;
     charts_ = {{ui_->manufacturerChart, ui_->chassisChart, ui_->osChart, ui_->osVersionChart}};
 
-    FilterStatusText->setStyleSheet(TextColorStyle(0xFF808080));
+    SetTextColor(*FilterStatusText, 0xFF808080);
     FileTree->setFrameShape(QFrame::NoFrame);  // the panel's border is the tree's only frame
     bannerFade_ = new OpacityTransition(InlineBanner);
     ui_->mainGrid->setStretchFactor(0, 1);
@@ -170,7 +180,7 @@ void MainWindow::ConnectCommands()
     connect(ui_->clearFiltersButton, &QPushButton::clicked, this, &MainWindow::OnClearFiltersClick);
     connect(ui_->webButton, &QPushButton::clicked, this, &MainWindow::OnVisitPelluneSiteClick);
     connect(FileTree, &FileTreeView::SelectionChanged, this, &MainWindow::OnFileSelected);
-    connect(FileTree, &FileTreeView::NodeDoubleTapped, this, &MainWindow::OnFileDoubleTapped);
+    connect(FileTree, &FileTreeView::DoubleTapped, this, &MainWindow::OnFileDoubleTapped);
     connect(PropertyGrid->CopyValueAction(), &QAction::triggered, this, &MainWindow::OnCopyValueOnlyClick);
     connect(PropertyGrid->CopyNameAction(), &QAction::triggered, this, &MainWindow::OnCopyNameOnlyClick);
     connect(PropertyGrid->CopyBothAction(), &QAction::triggered, this, &MainWindow::OnCopyFullLineClick);
@@ -188,7 +198,8 @@ void MainWindow::Guarded(const char* failure, Body&& body)
 
 void MainWindow::ShowFailure(const char* failure, const tovrin::Failure& why)
 {
-    ShowBanner(QString::fromUtf8(failure) + QStringLiteral(": ") + FromUtf8(why.Message) + '.');
+    const QString what = QString::fromUtf8(failure);
+    ShowBanner(AsSentence(why.Message.empty() ? what : what + QStringLiteral(": ") + FromUtf8(why.Message)));
 }
 
 void MainWindow::OnSelectFolderClick()
@@ -287,7 +298,7 @@ void MainWindow::UpdateFilterDisplay()
 {
     const tovrin::FilterStatus status = tovrin::MakeFilterStatus(activeFilters);
     FilterStatusText->setText(FromUtf8(status.Text));
-    FilterStatusText->setStyleSheet(TextColorStyle(status.Argb));
+    SetTextColor(*FilterStatusText, status.Argb);
 }
 
 void MainWindow::UpdateChartAndSeries(tovrin::Category category, const tovrin::CountMap& counts)

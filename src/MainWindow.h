@@ -73,7 +73,7 @@ public:
     QLabel* AppTitleText = nullptr;
     QWidget* InlineBanner = nullptr;
     QLabel* BannerMessage = nullptr;
-    QLabel* FilterStatusText = nullptr;
+    QLabel* FilterStatusText = nullptr;  // an ElidedLabel: drawn cut short where it does not fit
     QLabel* TotalCountText = nullptr;
     FileTreeView* FileTree = nullptr;
     PropertyGridView* PropertyGrid = nullptr;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include <QItemSelectionModel>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 
 #include "analysis/tree/NodeSequence.h"
@@ -25,7 +26,6 @@ FileTreeView::FileTreeView(QWidget* parent)
     setUniformRowHeights(true);
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { OnItemExpandedChanged(index, true); });
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { OnItemExpandedChanged(index, false); });
-    connect(this, &QAbstractItemView::doubleClicked, this, &FileTreeView::OnItemDoubleClicked);
 }
 
 FileTreeView::~FileTreeView()
@@ -101,6 +101,25 @@ void FileTreeView::selectionChanged(const QItemSelection& selected, const QItemS
         emit SelectionChanged();
 }
 
+void FileTreeView::mousePressEvent(QMouseEvent* event)
+{
+    // A press on the blank area below the items keeps the selection (Qt's views would clear it),
+    // so that a double tap there still finds the selected log.
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
+}
+
+void FileTreeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit DoubleTapped();
+}
+
 void FileTreeView::ShowNodeStates(const FileNodeList& nodes, const QModelIndex& parent)
 {
     const QScopedValueRollback showing(showingNodeState_, true);
@@ -163,8 +182,3 @@ void FileTreeView::OnItemExpandedChanged(const QModelIndex& index, bool expanded
         node->SetIsExpanded(expanded);
 }
 
-void FileTreeView::OnItemDoubleClicked(const QModelIndex& index)
-{
-    if (const FileNodePtr node = model_->NodeAt(index))
-        emit NodeDoubleTapped(node);
-}

@@ -40,11 +40,14 @@ public:
 signals:
     // The selected item changed, by the user or by SetSelectedNode.
     void SelectionChanged();
-    // An item was double-clicked.
-    void NodeDoubleTapped(tovrin::FileNodePtr node);
+    // The tree was double-tapped with the primary button, on an item or on the blank area beside
+    // the items: the window acts on the selected item, whichever element the tap reached.
+    void DoubleTapped();
 
 protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     using Subscription = std::pair<tovrin::FileNodePtr, tovrin::PropertyChangedEvent<tovrin::FileNode>::Token>;
@@ -55,7 +58,6 @@ private:
     void UnsubscribeAll();
     void OnNodeExpandedChanged(const tovrin::FileNode& node);
     void OnItemExpandedChanged(const QModelIndex& index, bool expanded);
-    void OnItemDoubleClicked(const QModelIndex& index);
 
     FileTreeModel* model_;
     std::vector<Subscription> subscriptions_;

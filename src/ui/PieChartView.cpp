@@ -56,6 +56,13 @@ QString ToolTip(const tovrin::PieSlice& description)
     return label.startsWith(name) ? label : name + QLatin1Char('\n') + label;
 }
 
+// The core dims every slice but the one of the chart's filter (alpha below 0xFF); so in a chart with
+// dimmed slices the opaque one is the highlighted slice, and without a filter none is.
+bool IsDimmed(const tovrin::PieSlice& slice)
+{
+    return qAlpha(slice.FillArgb) < 0xFF;
+}
+
 }  // namespace
 
 PieChartView::PieChartView(QWidget* parent)
@@ -106,13 +113,26 @@ std::vector<PieLabel> PieChartView::ShownLabels() const
     const qreal radius = std::min(plotArea.width(), plotArea.height()) / 2 * series_->pieSize();
     const QRectF bounds = LabelBounds();
     const PieLabelPlacer placer(chart()->mapToScene(plotArea.center()), radius, bounds);
+    const bool filtered = std::any_of(slices_.begin(), slices_.end(),
+                                      [](const tovrin::PieSlice& slice) { return IsDimmed(slice); });
     std::vector<PieLabelPlacer::Candidate> candidates;
-    const QList<QPieSlice*> slices = series_->slices();
-    for (qsizetype i = 0; i < slices.size(); ++i) {
-        const QPieSlice& slice = *slices[i];
-        candidates.push_back({LabelShapes(i, bounds), slice.startAngle() + slice.angleSpan() / 2, slice.percentage()});
-    }
+    for (qsizetype i = 0; i < series_->count(); ++i)
+        candidates.push_back(LabelCandidate(i, placer, bounds, filtered));
     return placer.Place(std::move(candidates));
+}
+
+// The label of slice `index` as the placer weighs it. With a filter on the chart, its slice is the
+// highlighted one.
+PieLabelPlacer::Candidate PieChartView::LabelCandidate(qsizetype index, const PieLabelPlacer& placer,
+                                                       const QRectF& bounds, bool filtered) const
+{
+    const QPieSlice& slice = *series_->slices()[index];
+    const qreal midAngle = slice.startAngle() + slice.angleSpan() / 2;
+    const QPointF anchor = placer.Anchor(midAngle);
+    // A label centred at its anchor has twice the distance to the nearer side to spread over.
+    const qreal room = 2 * std::min(anchor.x() - bounds.left(), bounds.right() - anchor.x());
+    const bool highlighted = filtered && !IsDimmed(slices_[static_cast<std::size_t>(index)]);
+    return {LabelShapes(index, room), midAngle, slice.percentage(), highlighted};
 }
 
 PieLegend* PieChartView::Legend() const
@@ -240,32 +260,35 @@ QRectF PieChartView::LabelBounds() const
     return chart()->mapRectToScene(area);
 }
 
-// The label of slice `index` cut after the name ("Desktop:" above "3 (37.5%)"), and as a fallback
-// on one line: at the window's size a one-line label is as wide as the pie and would take its
+// The label of slice `index` cut after the name ("Desktop:" above "3 (37.5%)"), the name cut short
+// with "…" where it is wider than the room at the slice's middle; then, as a fallback, on one line
+// as it is. At the window's size a one-line label is as wide as the pie and would take its
 // neighbours' places.
-std::vector<PieLabel> PieChartView::LabelShapes(qsizetype index, const QRectF& bounds) const
+std::vector<PieLabel> PieChartView::LabelShapes(qsizetype index, qreal room) const
 {
     const QString text = ToQString(slices_[static_cast<std::size_t>(index)].Label);
+    const QFontMetricsF metrics(LabelFont(slices_[static_cast<std::size_t>(index)]));
     std::vector<PieLabel> shapes;
     const qsizetype cut = text.lastIndexOf(QStringLiteral(": "));
-    if (cut > 0)
-        shapes.push_back(Shape(index, {text.left(cut + 1), text.mid(cut + 2)}, bounds));
-    shapes.push_back(Shape(index, {text}, bounds));
+    if (cut > 0) {
+        const QString name = metrics.elidedText(text.left(cut + 1), Qt::ElideRight, room - 2 * kHaloMargin);
+        shapes.push_back(Shape(index, {name, text.mid(cut + 2)}));
+    }
+    shapes.push_back(Shape(index, {text}));
     return shapes;
 }
 
-// The lines with a box sized for them and their halo; a line wider than the bounds is elided.
-PieLabel PieChartView::Shape(qsizetype index, const QStringList& lines, const QRectF& bounds) const
+// The lines with a box sized for them and their halo.
+PieLabel PieChartView::Shape(qsizetype index, const QStringList& lines) const
 {
     PieLabel label;
     label.slice = index;
     label.font = LabelFont(slices_[static_cast<std::size_t>(index)]);
+    label.lines = lines;
     const QFontMetricsF metrics(label.font);
     qreal width = 0;
-    for (const QString& line : lines) {
-        label.lines.append(metrics.elidedText(line, Qt::ElideRight, bounds.width() - 2 * kHaloMargin));
-        width = std::max(width, metrics.horizontalAdvance(label.lines.back()));
-    }
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
     label.box = QRectF(0, 0, width + 2 * kHaloMargin, metrics.height() * lines.size() + 2 * kHaloMargin);
     return label;
 }

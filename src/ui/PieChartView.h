@@ -7,6 +7,7 @@
 
 #include "analysis/charts/PieSlice.h"
 #include "ui/PieLabel.h"
+#include "ui/PieLabelPlacer.h"
 
 class PieLegend;
 class QPieSeries;
@@ -20,7 +21,8 @@ class QPieSlice;
 // Qt Charts would clip an inside label to its slice's shape, leaving fragments of text in all but
 // the largest slices, and its legend keeps every marker on one line, squeezing twenty names to
 // nothing at the window's 280 px. So Qt's labels and legend stay hidden: the labels are painted
-// whole on top of the chart (only those that fit without covering one another), and a PieLegend
+// whole on top of the chart, each in the middle of its slice, the highlighted slice's first (a
+// label that would cover one painted before it is left out, see PieLabelPlacer), and a PieLegend
 // wraps the names onto as many lines as leave the pie a readable size.
 class PieChartView : public QChartView {
     Q_OBJECT
@@ -37,8 +39,8 @@ public:
     void SetSlices(const std::vector<tovrin::PieSlice>& slices);
     const std::vector<tovrin::PieSlice>& Slices() const;
 
-    // The slice labels drawn over the pie at the current size, largest slice first, their boxes in
-    // scene coordinates.
+    // The slice labels drawn over the pie at the current size, in order of priority (the
+    // highlighted slice, then larger slices, then slice order), their boxes in scene coordinates.
     std::vector<PieLabel> ShownLabels() const;
     PieLegend* Legend() const;
 
@@ -61,8 +63,10 @@ private:
     void ShowLegendItems();
     void PlaceLegend();
     QRectF LabelBounds() const;
-    std::vector<PieLabel> LabelShapes(qsizetype index, const QRectF& bounds) const;
-    PieLabel Shape(qsizetype index, const QStringList& lines, const QRectF& bounds) const;
+    PieLabelPlacer::Candidate LabelCandidate(qsizetype index, const PieLabelPlacer& placer, const QRectF& bounds,
+                                             bool filtered) const;
+    std::vector<PieLabel> LabelShapes(qsizetype index, qreal room) const;
+    PieLabel Shape(qsizetype index, const QStringList& lines) const;
     QFont LabelFont(const tovrin::PieSlice& description) const;
     void DrawLabel(QPainter& painter, const PieLabel& label) const;
     void OnSlicePressed(QPieSlice* slice);

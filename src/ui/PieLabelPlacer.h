@@ -8,28 +8,28 @@
 
 #include "ui/PieLabel.h"
 
-// Decides which slice labels a pie shows and where: each centred half-way along its slice's
-// bisector, moved inside the bounds, larger slices first. A label comes in one or more shapes (one
-// line, or narrower in two); the first that covers no label already placed is taken. A label is
-// left out when its slice is too small or none of its shapes fits; the legend and the tooltips
-// still name its slice.
+// Decides which slice labels a pie shows: each stays centred half-way along its slice's bisector
+// (the middle of the slice), and labels are taken in order of priority: the highlighted slice
+// first, then larger slices, then slice order. A label comes in one or more shapes (two lines, or
+// one); the first that lies within the bounds and covers no label of higher priority is taken. A
+// label none of whose shapes does is left out, rather than drawn over another: the legend and the
+// tooltips still name its slice.
 class PieLabelPlacer {
 public:
     // A label that may be shown: its shapes, in the order they are tried, their boxes giving only
     // the sizes; midAngle is the slice's bisector in degrees clockwise from 12 o'clock, as Qt
-    // Charts measures it; share is the slice's part of the whole pie, 0 to 1.
+    // Charts measures it; share is the slice's part of the whole pie, 0 to 1; highlighted marks
+    // the slice of the chart's filter.
     struct Candidate {
         std::vector<PieLabel> shapes;
         qreal midAngle = 0;
         qreal share = 0;
+        bool highlighted = false;
     };
-
-    // Below this share a slice's label would cover its neighbours rather than name it.
-    static constexpr qreal MinShare = 0.04;
 
     PieLabelPlacer(QPointF centre, qreal radius, const QRectF& bounds);
 
-    // The labels to draw, largest slice first, their boxes placed.
+    // The labels to draw, in order of priority, their boxes placed.
     std::vector<PieLabel> Place(std::vector<Candidate> candidates) const;
 
     // Where a slice's label is centred: on its bisector, at half the radius.
@@ -38,7 +38,6 @@ public:
 private:
     // The first shape that fits, placed; nothing when none does.
     std::optional<PieLabel> FirstFitting(Candidate& candidate, const std::vector<PieLabel>& placed) const;
-    QRectF BoxInBounds(const QSizeF& size, QPointF centre) const;
     static bool Overlaps(const QRectF& box, const std::vector<PieLabel>& placed);
 
     QPointF centre_;

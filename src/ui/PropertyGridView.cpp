@@ -114,6 +114,16 @@ void PropertyGridView::mouseReleaseEvent(QMouseEvent* event)
     QTableView::mouseReleaseEvent(event);
 }
 
+int PropertyGridView::sizeHintForRow(int row) const
+{
+    // A row of one line keeps the grid's usual height; every further line of its texts adds one
+    // line's height. (A CR before a line feed draws nothing: CR LF counts once.)
+    qsizetype lines = 1;
+    for (int column = 0; column < model()->columnCount(); ++column)
+        lines = std::max(lines, model()->index(row, column).data().toString().count(QLatin1Char('\n')) + 1);
+    return verticalHeader()->defaultSectionSize() + static_cast<int>(lines - 1) * fontMetrics().lineSpacing();
+}
+
 void PropertyGridView::contextMenuEvent(QContextMenuEvent* event)
 {
     OpenContextMenu(event->globalPos());
@@ -139,9 +149,10 @@ void PropertyGridView::SetUpLook()
     // Qt 6.4 item views take their grid colour only from the style; a style sheet sets it.
     setStyleSheet(QStringLiteral("PropertyGridView { gridline-color: #%1; border: 0px; }")
                       .arg(GridLineArgb & 0xFFFFFF, 6, 16, QLatin1Char('0')));
-    // One line per row: a long value is cut short with an ellipsis rather than wrapped into a
-    // row that stays one line high.
+    // A value is not wrapped: a long line is cut short with an ellipsis. A value of several lines
+    // shows all of them, its row as high as they need (sizeHintForRow).
     setWordWrap(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     verticalHeader()->hide();
     horizontalHeader()->show();
 }

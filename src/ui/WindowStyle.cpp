@@ -1,5 +1,8 @@
 #include "ui/WindowStyle.h"
 
+#include <QPalette>
+#include <QWidget>
+
 namespace {
 
 QString Argb(QRgb argb)
@@ -23,6 +26,7 @@ QString WindowStyleSheet(const QColor& regionColor)
 #BannerMessage { color: #443300; font-size: 13px; font-weight: 700; }
 #closeBannerButton { color: #443300; font-weight: 800; background: transparent; border: none; padding: 0px 8px; }
 #filterPanel, #treePanel, #gridPanel { border: 1px solid #808080; border-radius: 3px; background: %1; }
+#FileTree, #PropertyGrid { background: transparent; }
 #activeFiltersLabel, #totalResultsLabel { font-weight: 700; }
 #filterDivider { background: #808080; border: none; }
 #TotalCountText { color: #1E90FF; font-weight: 700; }
@@ -34,9 +38,11 @@ QString WindowStyleSheet(const QColor& regionColor)
         .arg(region);
 }
 
-QString TextColorStyle(QRgb argb)
+void SetTextColor(QWidget& text, QRgb argb)
 {
-    return QStringLiteral("color: %1;").arg(Argb(argb));
+    QPalette palette = text.palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(argb));
+    text.setPalette(palette);
 }
 
 bool IsDarkPalette(const QColor& windowColor)

@@ -121,11 +121,17 @@ int ExpandedNotifications(const std::vector<FileNodePtr>& nodes, const std::func
 
 // A real double click: Qt's item views act on the second press only when the first one hit the
 // same item, and QTest::mouseDClick sends the second press alone.
-void DoubleClick(FileTreeView& view, QPoint position)
+void DoubleClick(FileTreeView& view, QPoint position, Qt::MouseButton button = Qt::LeftButton)
 {
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, position);
-    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, position);
-    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, position);
+    QTest::mouseClick(view.viewport(), button, {}, position);
+    QTest::mouseDClick(view.viewport(), button, {}, position);
+    QTest::mouseRelease(view.viewport(), button, {}, position);
+}
+
+// A point of the blank area below the items.
+QPoint BelowTheItems(const FileTreeView& view)
+{
+    return {view.viewport()->width() / 2, view.viewport()->height() - 5};
 }
 
 void ShowView(FileTreeView& view)
@@ -182,6 +188,9 @@ private slots:
     void rebuildingTheItemsClearsTheSelectionSilently();
     void setSelectedNodeSignalsAChange();
     void doubleClickReportsTheNode();
+    void aClickBesideTheItemsKeepsTheSelection();
+    void aDoubleTapAnywhereIsReported_data();
+    void aDoubleTapAnywhereIsReported();
 
     void folderItemsShowTheirCount_data();
     void folderItemsShowTheirCount();
@@ -538,13 +547,67 @@ void FileTreeTest::doubleClickReportsTheNode()
     FileTreeView view;
     view.SetItemsSource(tree);
     ShowView(view);
-    QSignalSpy spy(&view, &FileTreeView::NodeDoubleTapped);
+    QSignalSpy spy(&view, &FileTreeView::DoubleTapped);
 
     DoubleClick(view, view.visualRect(ItemOf(view, file)).center());
 
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.front().front().value<FileNodePtr>(), file);
     QCOMPARE(view.SelectedNode(), file);
+}
+
+// The area below the last item is part of the tree: a click there leaves the selected item
+// selected, as a click beside it on its own row does.
+void FileTreeTest::aClickBesideTheItemsKeepsTheSelection()
+{
+    const NodeListPtr tree = SmallTree();
+    FileTreeView view;
+    view.SetItemsSource(tree);
+    ShowView(view);
+    view.SetSelectedNode(NodeNamed(tree, "top.html"));
+    QSignalSpy spy(&view, &FileTreeView::SelectionChanged);
+
+    QVERIFY(!view.indexAt(BelowTheItems(view)).isValid());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, BelowTheItems(view));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, BelowTheItems(view));
+
+    QCOMPARE(view.SelectedNode(), NodeNamed(tree, "top.html"));
+    QCOMPARE(spy.count(), 0);
+}
+
+void FileTreeTest::aDoubleTapAnywhereIsReported_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("taps");
+    QTest::addColumn<QString>("selectedAfter");
+    QTest::newRow("on the selected log") << "top.html" << int(Qt::LeftButton) << 1 << "top.html";
+    QTest::newRow("on another log") << "a3.html" << int(Qt::LeftButton) << 1 << "a3.html";
+    QTest::newRow("on a folder") << "2024" << int(Qt::LeftButton) << 1 << "2024";
+    QTest::newRow("below the items") << QString() << int(Qt::LeftButton) << 1 << "top.html";
+    QTest::newRow("right button below the items") << QString() << int(Qt::RightButton) << 0 << "top.html";
+}
+
+// A double tap is the tree's whichever element it reached; the window then opens the selected log.
+void FileTreeTest::aDoubleTapAnywhereIsReported()
+{
+    QFETCH(QString, where);
+    QFETCH(int, button);
+    QFETCH(int, taps);
+    QFETCH(QString, selectedAfter);
+    const NodeListPtr tree = SmallTree();
+    NodeNamed(tree, "2024")->SetIsExpanded(true);
+    FileTreeView view;
+    view.SetItemsSource(tree);
+    ShowView(view);
+    view.SetSelectedNode(NodeNamed(tree, "top.html"));
+    QSignalSpy spy(&view, &FileTreeView::DoubleTapped);
+
+    const QPoint position = where.isEmpty() ? BelowTheItems(view)
+                                            : view.visualRect(ItemOf(view, NodeNamed(tree, where.toStdString()))).center();
+    DoubleClick(view, position, Qt::MouseButton(button));
+
+    QCOMPARE(spy.count(), taps);
+    QCOMPARE(view.SelectedNode(), NodeNamed(tree, selectedAfter.toStdString()));
 }
 
 void FileTreeTest::folderItemsShowTheirCount_data()

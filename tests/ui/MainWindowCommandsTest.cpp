@@ -290,6 +290,8 @@ private slots:
         clipboard_->fails = true;
         window->PropertyGrid->CopyValueAction()->trigger();
         QVERIFY(window->InlineBanner->isVisible());
+        QCOMPARE(window->BannerMessage->text(),
+                 QStringLiteral("The text could not be copied: The clipboard did not take the text."));
 
         // A folder empties the grid; a double tap on a log opens it.
         window->FileTree->SetSelectedNode(site);
@@ -367,6 +369,25 @@ private slots:
                                                    folder_->Path("caf\xE9/pc\xFF.html")}));
     }
 
+    // A double tap on the tree's blank area, the way a user makes it: the selected log opens.
+    void ADoubleTapBelowTheItemsOpensTheSelectedLog()
+    {
+        auto window = ScannedWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->FileTree->SetSelectedNode(window->rootNodes->at(1));  // pc3.html
+        QWidget* viewport = window->FileTree->viewport();
+        const QPoint blank(viewport->width() / 2, viewport->height() - 5);
+        QVERIFY(!window->FileTree->indexAt(blank).isValid());
+
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, blank);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, blank);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, blank);
+
+        QCOMPARE(shell_->documents, std::vector<std::string>{folder_->Path("pc3.html")});
+        QCOMPARE(window->FileTree->SelectedNode(), window->rootNodes->at(1));
+        QVERIFY(window->PropertyGrid->HasItemsSource());
+    }
+
     void ExportStopsOnCancelAndReportsAnUnwritableFile()
     {
         auto window = ScannedWindow();
@@ -375,7 +396,9 @@ private slots:
         dialogs_->saveAnswers.push_back(QString::fromStdString(folder_->Path("missing/folder/export.csv")));
         window->OnExportCsvClick();
         QVERIFY(window->InlineBanner->isVisible());
-        QVERIFY(window->BannerMessage->text().startsWith(QStringLiteral("The export failed")));
+        QVERIFY(window->BannerMessage->text().startsWith(QStringLiteral("The export failed: ")));
+        QVERIFY(window->BannerMessage->text().endsWith('.'));
+        QVERIFY(!window->BannerMessage->text().endsWith(QStringLiteral("..")));
         QVERIFY(!std::filesystem::exists(folder_->Path("missing")));
     }
 
@@ -389,9 +412,11 @@ private slots:
         QCOMPARE(window->currentFolderPath, folder_->Path());
         QCOMPARE(window->TotalCountText->text(), QStringLiteral("3"));
 
-        dialogs_->folderAnswers = {QString::fromStdString(folder_->Path("no-such-folder"))};
+        const QString missing = QString::fromStdString(folder_->Path("no-such-folder"));
+        dialogs_->folderAnswers = {missing};
         window->OnSelectFolderClick();
-        QVERIFY(window->BannerMessage->text().startsWith(QStringLiteral("The folder could not be scanned")));
+        QCOMPARE(window->BannerMessage->text(), QStringLiteral("The folder could not be scanned: The folder \"") + missing +
+                                                    QStringLiteral("\" does not exist."));
         QCOMPARE(window->TotalCountText->text(), QStringLiteral("3"));
     }
 

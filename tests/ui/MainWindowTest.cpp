@@ -1,12 +1,17 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTest>
+#include <QToolTip>
 
 #include "MainWindow.h"
 #include "analysis/export/ProgramDisplayName.h"
+#include "ui/ElidedLabel.h"
 #include "ui/FileTreeView.h"
 #include "ui/PieChartView.h"
+#include "ui/PieLegend.h"
 #include "ui/PropertyGridView.h"
 
 namespace {
@@ -15,6 +20,19 @@ namespace {
 QRgb PixelAt(QWidget* widget, QPoint point)
 {
     return widget->grab().toImage().pixel(point * 1);
+}
+
+// The tooltip a widget shows where the pointer rests on its middle; empty when it shows none.
+QString ToolTipOf(QWidget* widget)
+{
+    const QPoint middle = widget->rect().center();
+    QHelpEvent help(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &help);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    // A tooltip hides after a short fade; the next look must not find this one.
+    QToolTip::hideText();
+    static_cast<void>(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    return text;
 }
 
 }  // namespace
@@ -152,6 +170,168 @@ private slots:
         QWidget* treePanel = window.findChild<QWidget*>("treePanel");
         QCOMPARE(QColor(PixelAt(treePanel, QPoint(treePanel->width() - 3, treePanel->height() - 3))).rgb(),
                  QColor(0xFFFFFF).rgb());
+    }
+
+    // The header stack keeps the height of its content at any window size; the tree and the grid
+    // take every pixel the window gains.
+    void TheHeaderKeepsItsHeightAndTheTreeAndGridTakeTheRest()
+    {
+        // A text size a little above the program's, at which the header with a banner leaves the
+        // smallest window's tree and grid less than Qt's minimum for them.
+        const QFont applicationFont = QApplication::font();
+        QFont programFont = applicationFont;
+        programFont.setPixelSize(16);
+        QApplication::setFont(programFont);
+        const auto restoreFont = qScopeGuard([&] { QApplication::setFont(applicationFont); });
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* header = window.findChild<QWidget*>("headerStack");
+        struct Measured {
+            int header, tree, grid;
+        };
+        std::vector<Measured> measured;
+        for (const QSize size : {QSize(1000, 600), QSize(1600, 1000)}) {
+            window.resize(size);
+            QApplication::processEvents();
+            for (const tovrin::Category category : tovrin::kCategories) {
+                PieChartView* chart = window.Chart(category);
+                // The legend is part of the chart and of its 250 px.
+                QCOMPARE(chart->height(), 250);
+                QVERIFY(chart->rect().contains(chart->Legend()->geometry()));
+            }
+            measured.push_back({header->height(), window.FileTree->height(), window.PropertyGrid->height()});
+        }
+        const Measured& small = measured[0];
+        const Measured& large = measured[1];
+        QCOMPARE(large.header, small.header);
+        QCOMPARE(small.header, header->sizeHint().height());
+        QCOMPARE(large.tree - small.tree, 400);
+        QCOMPARE(large.grid - small.grid, 400);
+        QVERIFY(small.tree > 100);
+
+        // With the banner shown at the smallest size, the header grows by the banner and still
+        // keeps its content's height; the tree and the grid give way.
+        window.resize(1000, 600);
+        window.SetDelaySchedulerForTesting([](auto, auto) {});
+        window.ShowBanner(QStringLiteral("The folder could not be scanned."));
+        QApplication::processEvents();
+        QCOMPARE(header->height(), header->sizeHint().height());
+        QVERIFY(header->height() > small.header);
+        QCOMPARE(window.Chart(tovrin::Category::Os)->height(), 250);
+        QVERIFY(window.FileTree->height() > 0);
+    }
+
+    // The tree and the grid draw no background of their own: the panels' region colour, white or
+    // black with the platform's variant, shows through them.
+    void ThePanelsAndViewsShowTheRegionColourOfTheVariant_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QRgb>("region");
+        QTest::newRow("light") << QColor(0xEFEFEF) << QColor(0xE0E8FF) << QRgb(0xFFFFFFFF);
+        QTest::newRow("dark") << QColor(0x2D2D2D) << QColor(0x3D3D3D) << QRgb(0xFF000000);
+    }
+
+    void ThePanelsAndViewsShowTheRegionColourOfTheVariant()
+    {
+        QFETCH(QColor, window);
+        QFETCH(QColor, base);
+        QFETCH(QRgb, region);
+        const QPalette platform = QApplication::palette();
+        QPalette variant = platform;
+        variant.setColor(QPalette::Window, window);
+        variant.setColor(QPalette::Base, base);
+        QApplication::setPalette(variant);
+        const auto restorePalette = qScopeGuard([&] { QApplication::setPalette(platform); });
+        MainWindow mainWindow;
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        const QImage image = mainWindow.grab().toImage();
+        const auto colourAt = [&](QWidget* widget, QPoint point) { return image.pixel(widget->mapTo(&mainWindow, point)); };
+        // Inside the padding of the panels that have one.
+        for (const char* panel : {"filterPanel", "treePanel"}) {
+            QWidget* widget = mainWindow.findChild<QWidget*>(panel);
+            QCOMPARE(colourAt(widget, QPoint(widget->width() - 4, widget->height() - 4)), region);
+        }
+        // Blank areas of the views: no items, no rows.
+        QWidget* tree = mainWindow.FileTree->viewport();
+        QCOMPARE(colourAt(tree, QPoint(tree->width() / 2, tree->height() / 2)), region);
+        QWidget* grid = mainWindow.PropertyGrid->viewport();
+        QCOMPARE(colourAt(grid, QPoint(grid->width() / 2, grid->height() / 2)), region);
+    }
+
+    // A refresh writes the filter line's words and colour, never its font: after the application's
+    // font has changed (as a desktop theme may change it), the line keeps the font it shows.
+    void TheFilterStatusKeepsItsFontThroughARefresh()
+    {
+        const QFont applicationFont = QApplication::font();
+        const auto restoreFont = qScopeGuard([&] { QApplication::setFont(applicationFont); });
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QFont large = applicationFont;
+        large.setPixelSize(23);
+        QApplication::setFont(large);
+        QApplication::processEvents();
+        const QFont before = window.FilterStatusText->font();
+        window.activeFilters.Set(tovrin::Category::Os, "Windows 11");
+        window.UpdateFilterDisplay();
+        QApplication::processEvents();
+        QCOMPARE(window.FilterStatusText->font(), before);
+        // The same size as its label's on the line.
+        const QFont labelFont = window.findChild<QLabel*>("activeFiltersLabel")->font();
+        QCOMPARE(QFontInfo(before).pixelSize(), QFontInfo(labelFont).pixelSize());
+        QCOMPARE(window.FilterStatusText->palette().color(QPalette::WindowText).rgba(), 0xFF1E90FFu);
+        window.activeFilters.Clear();
+        window.UpdateFilterDisplay();
+        QApplication::processEvents();
+        QCOMPARE(window.FilterStatusText->font(), before);
+        QCOMPARE(window.FilterStatusText->palette().color(QPalette::WindowText).rgba(), 0xFF808080u);
+    }
+
+    // Four long filters at the window's narrowest: the status keeps its whole text but draws it cut
+    // short, with the whole text as its tooltip; the rest of the line stays whole and visible.
+    void ALongFilterLineIsCutShortWithItsWholeTextAsTooltip()
+    {
+        MainWindow window;
+        window.resize(1000, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activeFilters.Set(tovrin::Category::Manufacturer, "American Megatrends International, LLC.");
+        window.activeFilters.Set(tovrin::Category::Chassis, "Notebook");
+        window.activeFilters.Set(tovrin::Category::Os, "Microsoft Windows 10 Enterprise LTSC");
+        window.activeFilters.Set(tovrin::Category::OsVersion, "10.0.19044");
+        window.UpdateFilterDisplay();
+        QApplication::processEvents();
+
+        const QString whole = QStringLiteral("Manufacturer: American Megatrends International, LLC. | Chassis: Notebook | "
+                                             "Os: Microsoft Windows 10 Enterprise LTSC | OsVersion: 10.0.19044");
+        auto* status = qobject_cast<ElidedLabel*>(window.FilterStatusText);
+        QVERIFY(status != nullptr);
+        QCOMPARE(status->text(), whole);
+        QVERIFY(status->IsElided());
+        const QString shown = status->ShownText();
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(whole.startsWith(shown.chopped(1)));
+        QVERIFY(status->fontMetrics().horizontalAdvance(shown) <= status->contentsRect().width());
+        QCOMPARE(ToolTipOf(status), whole);
+
+        QWidget* panel = window.findChild<QWidget*>("filterPanel");
+        for (const char* name : {"filterDivider", "totalResultsLabel", "TotalCountText", "clearFiltersButton"}) {
+            QWidget* widget = window.findChild<QWidget*>(name);
+            QVERIFY2(widget->isVisible(), name);
+            QVERIFY2(widget->width() >= widget->sizeHint().width(), name);
+            QVERIFY2(panel->contentsRect().contains(QRect(widget->mapTo(panel, QPoint()), widget->size())), name);
+        }
+
+        // A text that fits is drawn whole, without a tooltip.
+        window.activeFilters.Clear();
+        window.UpdateFilterDisplay();
+        QApplication::processEvents();
+        QVERIFY(!status->IsElided());
+        QCOMPARE(status->ShownText(), QStringLiteral("None"));
+        QCOMPARE(ToolTipOf(status), QString());
     }
 
     void BannerShowsAndHidesByItsOwnDelays()

@@ -136,6 +136,8 @@ private slots:
     void SlicesTakeColourAlphaIncludedAndShowTheirLabelsInside();
     void LabelsAreCentredHalfWayAlongTheirSlices();
     void OnlyLabelsThatFitAreDrawnLargestFirst();
+    void TheHighlightedSliceIsLabelledFirst();
+    void ALongNameIsCutShortInTheMiddleOfItsSlice();
     void LegendShowsTheNamesAtTwelvePixels();
     void LegendWrapsUnderThePieAndSumsUpTheRest();
     void NewSlicesReplaceEverything();
@@ -234,18 +236,79 @@ void PieChartViewTest::OnlyLabelsThatFitAreDrawnLargestFirst()
 
     const std::vector<PieLabel> labels = view.ShownLabels();
     QVERIFY(labels.size() >= 2);
-    // Dell Inc., the largest, comes first; none of a slice under 4% of the whole.
+    // Dell Inc., the largest, comes first.
     QCOMPARE(labels.front().slice, 0);
     const QRectF aboveLegend(0, 0, view.width(), view.Legend()->geometry().top());
     const QList<QPieSlice*> pieSlices = OnlySeries(view)->slices();
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        QVERIFY(pieSlices[labels[i].slice]->percentage() >= 0.04);
         QVERIFY(aboveLegend.contains(InView(view, labels[i].box)));
         QVERIFY(labels[i].Text().startsWith(QString::fromStdString(slices[std::size_t(labels[i].slice)].Name)));
         for (std::size_t j = 0; j < i; ++j) {
             QVERIFY(!labels[i].box.intersects(labels[j].box));
             QVERIFY(pieSlices[labels[j].slice]->percentage() >= pieSlices[labels[i].slice]->percentage());
         }
+    }
+}
+
+// With a filter on a small slice among twenty, the highlighted slice's label is drawn, in the middle
+// of its slice, whatever larger slices' labels it displaces.
+void PieChartViewTest::TheHighlightedSliceIsLabelledFirst()
+{
+    std::vector<tovrin::PieSlice> slices = TwentyManufacturers();
+    for (std::size_t i = 0; i < slices.size(); ++i) {
+        if (i != 7)  // Acer, 1.6%
+            slices[i].FillArgb = (slices[i].FillArgb & 0x00FFFFFF) | 0x50000000;
+    }
+    PieChartView view;
+    view.SetSlices(slices);
+    ShowLaidOut(view, 280);
+
+    const std::vector<PieLabel> labels = view.ShownLabels();
+    QVERIFY(!labels.empty());
+    QCOMPARE(labels.front().slice, 7);
+    QCOMPARE(labels.front().Text(), QString::fromStdString(slices[7].Label));
+    const QPieSlice& acer = *OnlySeries(view)->slices()[7];
+    const QPointF labelCentre = view.viewportTransform().mapRect(labels.front().box).center();
+    QVERIFY(QLineF(labelCentre, PointInSlice(view, acer, 0.5)).length() <= 1.5);
+    // The others follow by size, none covering a label before it.
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+        QVERIFY(!labels[i].box.intersects(labels.front().box));
+        if (i > 1)
+            QVERIFY(slices[std::size_t(labels[i - 1].slice)].Value >= slices[std::size_t(labels[i].slice)].Value);
+    }
+
+    // Without the filter the largest slice comes first again.
+    view.SetSlices(TwentyManufacturers());
+    QApplication::processEvents();
+    QCOMPARE(view.ShownLabels().front().slice, 0);
+}
+
+// A name wider than the room at its slice's middle is cut short there; the count and share stay
+// whole, and the label stays centred on its slice. So the largest slice has its label at any width.
+void PieChartViewTest::ALongNameIsCutShortInTheMiddleOfItsSlice()
+{
+    const std::vector<tovrin::PieSlice> slices = {
+        {"Microsoft Windows 10 Enterprise LTSC 2019", 3, 0xFF4F81BD,
+         "Microsoft Windows 10 Enterprise LTSC 2019: 3 (60.0%)"},
+        {"Other", 2, 0xFFC0504D, "Other: 2 (40.0%)"},
+    };
+    PieChartView view;
+    view.SetSlices(slices);
+    ShowLaidOut(view, 200);
+    for (int width = 200; width <= 320; ++width) {
+        view.resize(width, 250);
+        QApplication::processEvents();
+        const std::vector<PieLabel> labels = view.ShownLabels();
+        QVERIFY2(!labels.empty(), qPrintable(QString::number(width)));
+        const PieLabel& label = labels.front();
+        QCOMPARE(label.slice, 0);
+        QCOMPARE(label.lines.size(), 2);
+        QVERIFY(label.lines[0].endsWith(QChar(0x2026)));
+        QVERIFY(QStringLiteral("Microsoft Windows 10 Enterprise LTSC 2019:").startsWith(label.lines[0].chopped(1)));
+        QCOMPARE(label.lines[1], QStringLiteral("3 (60.0%)"));
+        const QRectF box = view.viewportTransform().mapRect(label.box);
+        QVERIFY(QLineF(box.center(), PointInSlice(view, *OnlySeries(view)->slices()[0], 0.5)).length() <= 1.5);
+        QVERIFY2(QRectF(view.viewport()->rect()).contains(box), qPrintable(QString::number(width)));
     }
 }
 

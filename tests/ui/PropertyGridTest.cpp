@@ -130,6 +130,7 @@ private slots:
     void GridIsReadOnlyWithWholeRowSelection();
     void PropertyColumnStartsAt180AndValueFillsTheRest();
     void GridLinesAreGreyWithoutBorder();
+    void ARowShowsEveryLineOfItsValue();
 
     void HeaderClickSortsByColumnText_data();
     void HeaderClickSortsByColumnText();
@@ -303,6 +304,47 @@ void PropertyGridTest::GridLinesAreGreyWithoutBorder()
     QCOMPARE(image.pixel(lineRight, view.rowHeight(0) / 2), grey);
     QCOMPARE(image.pixel(lineRight + 100, lineBelow), grey);
     QCOMPARE(image.pixel(40, lineBelow), grey);
+}
+
+namespace {
+
+// Whether text is drawn in the lower part of a cell: its last line, not cut off.
+bool HasTextInLowerPart(const PropertyGridView& view, int row, int column, qreal part)
+{
+    const QImage image = view.viewport()->grab().toImage();
+    const int top = view.rowViewportPosition(row) + qRound(view.rowHeight(row) * (1 - part));
+    const int bottom = view.rowViewportPosition(row) + view.rowHeight(row) - 2;
+    int textPixels = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = view.columnViewportPosition(column); x < view.columnViewportPosition(column) + 120; ++x)
+            textPixels += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return textPixels > 10;
+}
+
+}  // namespace
+
+// A value of several lines (as Windows writes them, with CR LF) shows each of them, its row as
+// high as they need; a row of one line keeps the grid's row height.
+void PropertyGridTest::ARowShowsEveryLineOfItsValue()
+{
+    PropertyGridView view;
+    view.SetItemsSource(QList<PropertyItem>{{"OS", "Debian 12"},
+                                            {"Disks", "disk one\ndisk two"},
+                                            {"Event", "Critical: rebooted.\r\n\r\nBugcheckCode 0\tPowerButton 0"},
+                                            {"RAM", "16 GB"}});
+    view.resize(600, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    const int lineHeight = view.fontMetrics().height();
+    QCOMPARE(view.rowHeight(0), view.verticalHeader()->defaultSectionSize());
+    QCOMPARE(view.rowHeight(3), view.rowHeight(0));
+    QVERIFY(view.rowHeight(1) > view.rowHeight(0));
+    QVERIFY(view.rowHeight(1) >= 2 * lineHeight);
+    QVERIFY(view.rowHeight(2) > view.rowHeight(1));
+    QVERIFY(view.rowHeight(2) >= 3 * lineHeight);
+    QVERIFY(HasTextInLowerPart(view, 1, 1, 0.4));
+    QVERIFY(HasTextInLowerPart(view, 2, 1, 0.3));
 }
 
 void PropertyGridTest::HeaderClickSortsByColumnText_data()
