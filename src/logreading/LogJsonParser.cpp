@@ -118,8 +118,9 @@ bool IsLowSurrogate(char32_t c)
 
 }  // namespace
 
-LogJsonParser::LogJsonParser(std::string_view json, int maxDepth, FlatLogData& out)
-    : begin_(json.data()), p_(json.data()), end_(json.data() + json.size()), out_(out), maxDepth_(maxDepth)
+LogJsonParser::LogJsonParser(std::string_view json, int maxDepth, FlatLogData& out, PlainProperties plainProperties)
+    : begin_(json.data()), p_(json.data()), end_(json.data() + json.size()), out_(out), maxDepth_(maxDepth),
+      plainProperties_(plainProperties)
 {
     out_.Reset(json);
 }
@@ -197,6 +198,8 @@ bool LogJsonParser::ReadList(std::vector<Entry>& entries, FlatLogData::List& lis
 
 bool LogJsonParser::ReadProperty(std::size_t property)
 {
+    if (ReadPlainProperty(out_.properties_[property]))
+        return true;
     return ReadObject<true>([&](std::string_view key) {
         if (KeyNames(key, "Name"))
             return ReadText(out_.properties_[property].Name);
@@ -204,6 +207,53 @@ bool LogJsonParser::ReadProperty(std::size_t property)
             return ReadText(out_.properties_[property].Value);
         return SkipValue();
     });
+}
+
+// {"Name": "…", "Value": "…"}: the two keys in this order and written so, the texts without
+// escapes, white space anywhere between. Nearly every property of a log has this form. Its key
+// positions are foreseen instead of found, so only the two texts are scanned, and the processor
+// runs ahead through the checks; the general reading gives the same entry. Anything else is left
+// to the general reading: false, having moved nothing.
+bool LogJsonParser::ReadPlainProperty(FlatLogData::PropertyEntry& entry)
+{
+    if (plainProperties_ == PlainProperties::GeneralSteps || depth_ >= maxDepth_)
+        return false;
+    const char* p = p_ + 1;
+    const auto expect = [&](std::string_view token) {
+        p = SkipWhiteSpace(p);
+        if (!StartsWith(p, token))
+            return false;
+        p += token.size();
+        return true;
+    };
+    const auto text = [&](Text& slice) {
+        if (!expect("\""))
+            return false;
+        const char* const end = FindStringSpecial(p, end_);
+        if (end == end_ || *end != '"')
+            return false;
+        slice = JsonSlice(p, end);
+        p = end + 1;
+        return true;
+    };
+    Text name, value;
+    if (!expect("\"Name\"") || !expect(":") || !text(name) || !expect(",") || !expect("\"Value\"") || !expect(":")
+        || !text(value) || !expect("}"))
+        return false;
+    entry.Name = name;
+    entry.Value = value;
+    p_ = p;
+    return true;
+}
+
+bool LogJsonParser::StartsWith(const char* p, std::string_view prefix) const
+{
+    return static_cast<std::size_t>(end_ - p) >= prefix.size() && std::memcmp(p, prefix.data(), prefix.size()) == 0;
+}
+
+LogJsonParser::Text LogJsonParser::JsonSlice(const char* begin, const char* end) const
+{
+    return {static_cast<std::size_t>(begin - begin_), static_cast<std::size_t>(end - begin), Text::Source::Json};
 }
 
 bool LogJsonParser::ReadText(Text& text)
@@ -419,7 +469,7 @@ bool LogJsonParser::ReadTextString(Text& text)
     const char* start = ++p_;
     p_ = FindStringSpecial(p_, end_);
     if (At('"')) {
-        text = {static_cast<std::size_t>(start - begin_), static_cast<std::size_t>(p_ - start), Text::Source::Json};
+        text = JsonSlice(start, p_);
         ++p_;
         return true;
     }
@@ -505,8 +555,14 @@ bool LogJsonParser::ReadHex4(char32_t& value)
 
 void LogJsonParser::SkipWhiteSpace()
 {
-    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
-        ++p_;
+    p_ = SkipWhiteSpace(p_);
+}
+
+const char* LogJsonParser::SkipWhiteSpace(const char* p) const
+{
+    while (p != end_ && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
+        ++p;
+    return p;
 }
 
 }  // namespace tovrin
