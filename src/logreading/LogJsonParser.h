@@ -33,8 +33,9 @@ private:
     [[nodiscard]] bool ReadSection(std::size_t section);
     template <typename Entry, typename ReadEntry>
     [[nodiscard]] bool ReadList(std::vector<Entry>& entries, FlatLogData::List& list, ReadEntry&& readEntry);
+    [[nodiscard]] bool ReadPropertyRun(std::size_t property, FlatLogData::List& list);
     [[nodiscard]] bool ReadProperty(std::size_t property);
-    [[nodiscard]] bool ReadPlainProperty(FlatLogData::PropertyEntry& entry);
+    const char* PlainPropertyEnd(const char* p, FlatLogData::PropertyEntry& entry) const;
     [[nodiscard]] bool ReadText(Text& text);
 
     template <bool DecodeKeys, typename OnMember>
