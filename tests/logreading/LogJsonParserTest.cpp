@@ -70,7 +70,11 @@ const std::string_view kProperties[] = {
     R"({"Name":"C:\\Windows","Value":"\u00e9\n"})",
     R"({"Name":"a","Value":"\"quoted\""})",
     R"({"\u004Eame":"a","Value":"b"})",
+    R"({"Name": "\uD83D\uDE00 \/ \b\f\r\t", "Value": "CONTOSO\\jmueller"})",
     R"({"Name":"a","Value":5})",
+    R"({"Name":"\uD800","Value":"b"})",
+    R"({"Name":"a","Value":"\x"})",
+    R"({"Name":"a\u12","Value":"b"})",
     R"({"Name":"a","Value":"b",})",
     R"({"Name":"a" "Value":"b"})",
     R"({"Name":"a","Value":"b")",
@@ -103,6 +107,7 @@ TEST(LogJsonParser, PlainPropertiesInEveryLayoutAndTheFormsBesideThem)
         {kProperties[13], "C:\\Windows|\u00E9\n"},
         {kProperties[14], "a|\"quoted\""},
         {kProperties[15], "a|b"},
+        {kProperties[16], "\U0001F600 / \b\f\r\t|CONTOSO\\jmueller"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OnlyProperty(c.property), c.read) << c.property;
