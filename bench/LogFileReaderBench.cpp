@@ -18,6 +18,7 @@
 
 #include "LogCorpusGenerator.h"
 #include "logreading/LogFileReader.h"
+#include "logreading/LogReaders.h"
 
 namespace {
 
@@ -191,8 +192,31 @@ void LogFileReaderRead(benchmark::State& state, Set set)
     state.SetBytesProcessed(state.iterations() * files.Bytes(set));
 }
 
+enum class Reading { CheckedText, RawBytes };
+
+// One log's whole reading as a scan worker does it, file to properties: the checked text and its
+// reading, against the raw bytes and the reading that checks the dump alone.
+void ReadLogs(benchmark::State& state, Reading reading)
+{
+    const BenchLogFiles& files = BenchLogFiles::Get();
+    tovrin::LogReaders readers;
+    for (auto _ : state) {
+        for (const fs::path& path : files.Files(Set::GeneratedFleet)) {
+            if (reading == Reading::RawBytes) {
+                if (const auto raw = readers.File.ReadRaw(path))
+                    benchmark::DoNotOptimize(readers.Data.Read(*raw));
+            } else if (const auto text = readers.File.Read(path)) {
+                benchmark::DoNotOptimize(readers.Data.Read(*text));
+            }
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * files.Bytes(Set::GeneratedFleet));
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(ReadLogs, fleet_1000_checked_text, Reading::CheckedText)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadLogs, fleet_1000_raw_bytes, Reading::RawBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainRead, fleet_1000, Set::GeneratedFleet);
 BENCHMARK_CAPTURE(LogFileReaderRead, fleet_1000, Set::GeneratedFleet);
 BENCHMARK_CAPTURE(PlainRead, 64x100KB, Set::Logs100K);

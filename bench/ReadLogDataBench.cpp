@@ -4,11 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "FolderLayout.h"
 #include "LogFileComposer.h"
 #include "SoftwareCatalogue.h"
 #include "logreading/AllProperties.h"
+#include "logreading/AppJsonContext.h"
+#include "logreading/DataDump.h"
 #include "logreading/LogDataReader.h"
 #include "logreading/ReadLogData.h"
 
@@ -63,7 +66,65 @@ void LogDataReaderToProperties(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(page.size()));
 }
 
+// Valid generated pages of about the given size in every layout the generator draws (compact JSON,
+// a property a line, fully indented; the dump before or after the markup), as a scan meets them.
+std::vector<std::string> Pages(std::size_t sizeKb, std::size_t count)
+{
+    const corpus::SoftwareCatalogue software(1);
+    const corpus::FolderLayout folders(1, 1);
+    const corpus::LogFileComposer composer(1, sizeKb, software, folders);
+    std::vector<std::string> pages;
+    for (std::size_t index = 0; pages.size() < count; ++index) {
+        std::string bytes = composer.Compose(index, corpus::LogKind::Valid).bytes;
+        if (bytes.size() < sizeKb * 1024 * 2)
+            pages.push_back(std::move(bytes));
+    }
+    return pages;
+}
+
+std::int64_t TotalBytes(const std::vector<std::string_view>& texts)
+{
+    std::int64_t bytes = 0;
+    for (const std::string_view text : texts)
+        bytes += static_cast<std::int64_t>(text.size());
+    return bytes;
+}
+
+// The two steps of that reading apart, over 32 pages: the search for the dump through each page,
+// and the JSON reading of each dump into the flat arrays.
+void DataDumpSearch(benchmark::State& state)
+{
+    const std::vector<std::string> pages = Pages(static_cast<std::size_t>(state.range(0)), 32);
+    const std::vector<std::string_view> texts(pages.begin(), pages.end());
+    for (auto _ : state) {
+        for (const std::string_view text : texts) {
+            std::optional<std::string_view> dump = DataDump::Shared().FirstMatch(text);
+            benchmark::DoNotOptimize(dump);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * TotalBytes(texts));
+}
+
+void JsonToFlatData(benchmark::State& state)
+{
+    const std::vector<std::string> pages = Pages(static_cast<std::size_t>(state.range(0)), 32);
+    std::vector<std::string_view> dumps;
+    for (const std::string& page : pages)
+        dumps.push_back(*DataDump::Shared().FirstMatch(page));
+    FlatLogData data;
+    for (auto _ : state) {
+        for (const std::string_view dump : dumps) {
+            if (!AppJsonContext::Default().ReadLogData(dump, data))
+                state.SkipWithError("not read");
+            benchmark::DoNotOptimize(data);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * TotalBytes(dumps));
+}
+
 }  // namespace
 
+BENCHMARK(DataDumpSearch)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JsonToFlatData)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadLogDataToRecords)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LogDataReaderToProperties)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);

@@ -2,32 +2,20 @@
 
 #include <cstring>
 
-#include "logreading/TextSearch.h"
+#include "logreading/BytePattern.h"
 
 namespace tovrin {
 
 namespace {
 
-constexpr std::string_view kOpening = "<script id=";
-constexpr std::string_view kId = "data-dump";
-constexpr std::string_view kClosing = "</script>";
-// The shortest possible match: opening, quote, id, quote, ">" and the closing tag.
-constexpr std::size_t kShortestMatch = kOpening.size() + 1 + kId.size() + 1 + 1 + kClosing.size();
-// The opening, the id and its two quotes.
-constexpr std::size_t kTagPrefix = kOpening.size() + 1 + kId.size() + 1;
-
-bool IsQuote(char c)
-{
-    return c == '"' || c == '\'';
-}
-
-// Whether the candidate at the start of rest carries the data-dump id as its first attribute.
-bool HasDataDumpId(std::string_view rest)
-{
-    return rest.size() >= kTagPrefix && IsQuote(rest[kOpening.size()])
-        && rest.substr(kOpening.size() + 1, kId.size()) == kId
-        && IsQuote(rest[kOpening.size() + 1 + kId.size()]);
-}
+// The opening with the data-dump id as its first attribute, either quote on each side: "<script id="
+// without it is no match, so looking for all 22 bytes at once finds the same leftmost candidate.
+// Filtered on "<" and the "-" of the id: tags and attributes rarely hold a "-" just there.
+constexpr BytePattern kOpening("<script id=\"data-dump\"", 16, '"', '\'');
+// Searched for in the dump, JSON where "<" is rare.
+constexpr BytePattern kClosing("</script>", 8);
+// The shortest possible match: the opening, ">" and the closing tag.
+constexpr std::size_t kShortestMatch = kOpening.Size() + 1 + kClosing.Size();
 
 }  // namespace
 
@@ -39,30 +27,22 @@ const DataDump& DataDump::Shared()
 
 std::optional<std::string_view> DataDump::FirstMatch(std::string_view text) const
 {
-    std::size_t position = 0;
-    while (text.size() >= kShortestMatch && position <= text.size() - kShortestMatch) {
-        const std::size_t candidate = FindText(text, kOpening, position);
-        if (candidate == std::string_view::npos || text.size() - candidate < kShortestMatch)
-            return std::nullopt;
-        if (!HasDataDumpId(text.substr(candidate))) {
-            position = candidate + 1;
-            continue;
-        }
-        // The white-space run and the other attributes together reach exactly the first ">".
-        const void* tagEnd = std::memchr(text.data() + candidate + kTagPrefix, '>',
-                                         text.size() - candidate - kTagPrefix);
-        // No ">" or no closing tag after this candidate means none after any later candidate
-        // either, so the search ends here instead of trying every later opening: this keeps a
-        // text with many unclosed openings linear.
-        if (tagEnd == nullptr)
-            return std::nullopt;
-        const std::size_t groupStart = static_cast<std::size_t>(static_cast<const char*>(tagEnd) - text.data()) + 1;
-        const std::size_t groupEnd = FindText(text, kClosing, groupStart);
-        if (groupEnd == std::string_view::npos)
-            return std::nullopt;
-        return text.substr(groupStart, groupEnd - groupStart);
-    }
-    return std::nullopt;
+    const std::size_t opening = kOpening.Find(text);
+    if (opening == std::string_view::npos || text.size() - opening < kShortestMatch)
+        return std::nullopt;
+    // The white-space run and the other attributes together reach exactly the first ">".
+    const std::size_t tagStart = opening + kOpening.Size();
+    const void* tagEnd = std::memchr(text.data() + tagStart, '>', text.size() - tagStart);
+    // No ">" or no closing tag after this opening means none after any later opening either, so
+    // the search ends here instead of trying every later opening: this keeps a text with many
+    // unclosed openings linear.
+    if (tagEnd == nullptr)
+        return std::nullopt;
+    const std::size_t groupStart = static_cast<std::size_t>(static_cast<const char*>(tagEnd) - text.data()) + 1;
+    const std::size_t groupEnd = kClosing.Find(text, groupStart);
+    if (groupEnd == std::string_view::npos)
+        return std::nullopt;
+    return text.substr(groupStart, groupEnd - groupStart);
 }
 
 }  // namespace tovrin

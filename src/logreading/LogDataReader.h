@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "logreading/FlatLogData.h"
+#include "logreading/RawLogText.h"
 
 namespace tovrin {
 
@@ -21,11 +23,19 @@ class LogDataReader {
 public:
     LogReadOutcome Read(std::string_view text);
 
+    // The same for a file's content as LogFileReader::ReadRaw gives it, with the same outcome and
+    // properties as Read of its checked text: the dump is found in the bytes, and only the dump is
+    // checked, and repaired as the whole text would have been. A log's markup is most of its bytes.
+    LogReadOutcome Read(const RawLogText& raw);
+
     // The properties of the last log read (none unless its outcome was Data).
     const FlatLogData& Data() const { return data_; }
 
 private:
+    LogReadOutcome ReadDump(std::string_view dump);
+
     FlatLogData data_;
+    std::string repairedDump_;  // a dump with ill-formed UTF-8, repaired
 };
 
 }  // namespace tovrin

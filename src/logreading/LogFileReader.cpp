@@ -202,6 +202,15 @@ char* ConvertToUtf8(Encoding encoding, std::string_view bytes, char* out)
     return out;
 }
 
+// The bytes converted to UTF-8 into the buffer, which grows as needed.
+std::string_view ConvertInto(Encoding encoding, std::string_view bytes, std::unique_ptr<char[]>& buffer,
+                             std::size_t& capacity)
+{
+    Reserve(buffer, capacity, MaxUtf8Length(encoding, bytes.size()), 0);
+    const char* const end = ConvertToUtf8(encoding, bytes, buffer.get());
+    return PaddedView(buffer.get(), static_cast<std::size_t>(end - buffer.get()));
+}
+
 int OpenForReading(const std::filesystem::path& path)
 {
     int fd;
@@ -287,6 +296,20 @@ std::optional<std::size_t> ReadToEnd(int fd, std::size_t sizeHint, std::unique_p
 
 std::optional<std::string_view> LogFileReader::Read(const std::filesystem::path& path) noexcept
 {
+    const std::optional<RawLogText> raw = ReadRaw(path);
+    if (!raw)
+        return std::nullopt;
+    if (raw->Utf8Checked || simdjson::validate_utf8(raw->Bytes.data(), raw->Bytes.size()))
+        return raw->Bytes;
+    try {
+        return ConvertInto(Encoding::Utf8, raw->Bytes, text_, textCapacity_);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<RawLogText> LogFileReader::ReadRaw(const std::filesystem::path& path) noexcept
+{
     // The programs writing the logs keep writing while we read. POSIX has no sharing lock to ask
     // for, and none is needed: a read-only open never stands in a writer's way. What we get is
     // whatever the file holds as we read it to its end.
@@ -302,7 +325,7 @@ std::optional<std::string_view> LogFileReader::Read(const std::filesystem::path&
     if (!length)
         return std::nullopt;
     try {
-        return Decode(*length);
+        return Convert(*length);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
@@ -333,16 +356,15 @@ std::optional<std::size_t> LogFileReader::ReadAll(int fd)
     return detail::ReadToEnd(fd, size, raw_, rawCapacity_);
 }
 
-std::string_view LogFileReader::Decode(std::size_t length)
+// UTF-8 stays in place, unchecked; the other encodings are converted into text_.
+RawLogText LogFileReader::Convert(std::size_t length)
 {
     std::string_view bytes(raw_.get(), length);
     const DetectedEncoding detected = DetectEncoding(bytes);
     bytes.remove_prefix(detected.markLength);
-    if (detected.encoding == Encoding::Utf8 && simdjson::validate_utf8(bytes.data(), bytes.size()))
-        return PaddedView(raw_.get() + detected.markLength, bytes.size());
-    Reserve(text_, textCapacity_, MaxUtf8Length(detected.encoding, bytes.size()), 0);
-    const char* const end = ConvertToUtf8(detected.encoding, bytes, text_.get());
-    return PaddedView(text_.get(), static_cast<std::size_t>(end - text_.get()));
+    if (detected.encoding == Encoding::Utf8)
+        return {PaddedView(raw_.get() + detected.markLength, bytes.size()), false};
+    return {ConvertInto(detected.encoding, bytes, text_, textCapacity_), true};
 }
 
 std::optional<std::string> ReadLogFileText(const std::filesystem::path& path)

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "logreading/FileStamp.h"
+#include "logreading/RawLogText.h"
 
 namespace tovrin {
 
@@ -49,16 +50,22 @@ public:
     // on this reader. Throws nothing; leaves no file open.
     std::optional<std::string_view> Read(const std::filesystem::path& path) noexcept;
 
-    // The file the last successful Read read, as it was when opened: a later look at the same path
-    // with an equal stamp finds the same file unchanged.
+    // The file the last successful Read or ReadRaw read, as it was when opened: a later look at the
+    // same path with an equal stamp finds the same file unchanged.
     const FileStamp& Stamp() const { return stamp_; }
+
+    // The same file's content with the UTF-8 check left to the caller, who may need only part of
+    // it: a file without a byte-order mark or with the UTF-8 one as its bytes, unchecked; UTF-16
+    // and UTF-32 converted as by Read. ValidUtf8 of the bytes gives Read's text. Same lifetime,
+    // padding and failures as Read.
+    std::optional<RawLogText> ReadRaw(const std::filesystem::path& path) noexcept;
 
     // Gives the buffers back to the system, for a reader that is kept but idle.
     void Release() noexcept;
 
 private:
     std::optional<std::size_t> ReadAll(int fd);
-    std::string_view Decode(std::size_t length);
+    RawLogText Convert(std::size_t length);
 
     // The file's bytes as read; holds the text itself when the file is valid UTF-8.
     std::unique_ptr<char[]> raw_;

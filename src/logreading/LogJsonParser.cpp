@@ -10,31 +10,65 @@ namespace tovrin {
 
 namespace {
 
+#ifdef __SSE2__
+// Of the 16 bytes at p, as bit masks: the quotes, and the other bytes that end a run of plain
+// string content (backslashes, and control characters, which RFC 8259 forbids unescaped).
+struct StringBytes {
+    unsigned Quotes;
+    unsigned Others;
+};
+
+StringBytes StringBytesAt(const char* p)
+{
+    const __m128i below20 = _mm_set1_epi8(0x1F);
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, below20), below20);
+    return {static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')))),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\')), control)))};
+}
+#endif
+
+bool EndsPlainRun(unsigned char c)
+{
+    return c == '"' || c == '\\' || c < 0x20;
+}
+
 // The first byte at or after p that ends a run of plain string content: a quote, a backslash or a
-// control character (which RFC 8259 forbids unescaped); end when there is none.
+// control character; end when there is none.
 const char* FindStringSpecial(const char* p, const char* end)
 {
 #ifdef __SSE2__
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    const __m128i below20 = _mm_set1_epi8(0x1F);
-    while (end - p >= 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, below20), below20);
-        const __m128i special = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)), control);
-        const int mask = _mm_movemask_epi8(special);
-        if (mask != 0)
-            return p + __builtin_ctz(static_cast<unsigned>(mask));
-        p += 16;
+    for (; end - p >= 16; p += 16) {
+        const StringBytes bytes = StringBytesAt(p);
+        if (const unsigned special = bytes.Quotes | bytes.Others; special != 0)
+            return p + __builtin_ctz(special);
     }
 #endif
-    for (; p != end; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c == '"' || c == '\\' || c < 0x20)
-            return p;
+    while (p != end && !EndsPlainRun(static_cast<unsigned char>(*p)))
+        ++p;
+    return p;
+}
+
+// The closing quote of string content at p that holds no backslash and no control character, or
+// nothing. The position comes from the quotes alone: the other checks only decide a branch, which
+// the processor predicts, and stay off the chain of positions from one text to the next.
+const char* PlainStringEnd(const char* p, const char* end)
+{
+#ifdef __SSE2__
+    for (; end - p >= 16; p += 16) {
+        const StringBytes bytes = StringBytesAt(p);
+        if (bytes.Quotes != 0) {
+            const unsigned beforeQuote = (bytes.Quotes & (0u - bytes.Quotes)) - 1;
+            if ((bytes.Others & beforeQuote) != 0)
+                return nullptr;
+            return p + __builtin_ctz(bytes.Quotes);
+        }
+        if (bytes.Others != 0)
+            return nullptr;
     }
-    return end;
+#endif
+    p = FindStringSpecial(p, end);
+    return p != end && *p == '"' ? p : nullptr;
 }
 
 bool IsDigit(char c)
@@ -118,8 +152,9 @@ bool IsLowSurrogate(char32_t c)
 
 }  // namespace
 
-LogJsonParser::LogJsonParser(std::string_view json, int maxDepth, FlatLogData& out)
-    : begin_(json.data()), p_(json.data()), end_(json.data() + json.size()), out_(out), maxDepth_(maxDepth)
+LogJsonParser::LogJsonParser(std::string_view json, int maxDepth, FlatLogData& out, PlainProperties plainProperties)
+    : begin_(json.data()), p_(json.data()), end_(json.data() + json.size()), out_(out), maxDepth_(maxDepth),
+      plainProperties_(plainProperties)
 {
     out_.Reset(json);
 }
@@ -161,7 +196,8 @@ bool LogJsonParser::ReadSection(std::size_t section)
             return ReadText(out_.sections_[section].Title);
         if (KeyNames(key, "Properties")) {
             FlatLogData::List properties;
-            const bool read = ReadList(out_.properties_, properties, [&](std::size_t property) { return ReadProperty(property); });
+            const bool read = ReadList(out_.properties_, properties,
+                                       [&](std::size_t property) { return ReadPropertyRun(property, properties); });
             out_.sections_[section].Properties = properties;
             return read;
         }
@@ -195,6 +231,36 @@ bool LogJsonParser::ReadList(std::vector<Entry>& entries, FlatLogData::List& lis
     });
 }
 
+// The property element at `property` and, while the next element is a plain property as well,
+// that one too: a list's run of plain properties is read in one loop that keeps its place in a
+// register, where the general steps store p_ and load it again between calls, each time on the
+// critical path. p_ ends after the last element read, before the separator that follows it.
+bool LogJsonParser::ReadPropertyRun(std::size_t property, FlatLogData::List& list)
+{
+    const char* end = PlainPropertyEnd(p_, out_.properties_[property]);
+    if (end == nullptr)
+        return ReadProperty(property);
+    for (;;) {
+        const char* next = SkipWhiteSpace(end);
+        if (next == end_ || *next != ',')
+            break;
+        next = SkipWhiteSpace(next + 1);
+        if (next == end_ || *next != '{')
+            break;
+        FlatLogData::PropertyEntry& entry = out_.properties_.emplace_back();
+        const char* const after = PlainPropertyEnd(next, entry);
+        if (after == nullptr) {
+            out_.properties_.pop_back();
+            break;
+        }
+        entry.Present = true;
+        ++list.Count;
+        end = after;
+    }
+    p_ = end;
+    return true;
+}
+
 bool LogJsonParser::ReadProperty(std::size_t property)
 {
     return ReadObject<true>([&](std::string_view key) {
@@ -204,6 +270,52 @@ bool LogJsonParser::ReadProperty(std::size_t property)
             return ReadText(out_.properties_[property].Value);
         return SkipValue();
     });
+}
+
+// {"Name": "…", "Value": "…"} at p: the two keys in this order and written so, the texts without
+// escapes, white space anywhere between. Nearly every property of a log has this form. Its key
+// positions are foreseen instead of found, so only the two texts are scanned, and the processor
+// runs ahead through the checks; the general reading gives the same entry. Returns the end of the
+// object, or nothing (the entry untouched) for any other form, which is left to the general reading.
+const char* LogJsonParser::PlainPropertyEnd(const char* p, FlatLogData::PropertyEntry& entry) const
+{
+    if (plainProperties_ == PlainProperties::GeneralSteps || depth_ >= maxDepth_)
+        return nullptr;
+    ++p;
+    const auto expect = [&](std::string_view token) {
+        p = SkipWhiteSpace(p);
+        if (!StartsWith(p, token))
+            return false;
+        p += token.size();
+        return true;
+    };
+    const auto text = [&](Text& slice) {
+        if (!expect("\""))
+            return false;
+        const char* const end = PlainStringEnd(p, end_);
+        if (end == nullptr)
+            return false;
+        slice = JsonSlice(p, end);
+        p = end + 1;
+        return true;
+    };
+    Text name, value;
+    if (!expect("\"Name\"") || !expect(":") || !text(name) || !expect(",") || !expect("\"Value\"") || !expect(":")
+        || !text(value) || !expect("}"))
+        return nullptr;
+    entry.Name = name;
+    entry.Value = value;
+    return p;
+}
+
+bool LogJsonParser::StartsWith(const char* p, std::string_view prefix) const
+{
+    return static_cast<std::size_t>(end_ - p) >= prefix.size() && std::memcmp(p, prefix.data(), prefix.size()) == 0;
+}
+
+LogJsonParser::Text LogJsonParser::JsonSlice(const char* begin, const char* end) const
+{
+    return {static_cast<std::size_t>(begin - begin_), static_cast<std::size_t>(end - begin), Text::Source::Json};
 }
 
 bool LogJsonParser::ReadText(Text& text)
@@ -419,7 +531,7 @@ bool LogJsonParser::ReadTextString(Text& text)
     const char* start = ++p_;
     p_ = FindStringSpecial(p_, end_);
     if (At('"')) {
-        text = {static_cast<std::size_t>(start - begin_), static_cast<std::size_t>(p_ - start), Text::Source::Json};
+        text = JsonSlice(start, p_);
         ++p_;
         return true;
     }
@@ -505,8 +617,14 @@ bool LogJsonParser::ReadHex4(char32_t& value)
 
 void LogJsonParser::SkipWhiteSpace()
 {
-    while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
-        ++p_;
+    p_ = SkipWhiteSpace(p_);
+}
+
+const char* LogJsonParser::SkipWhiteSpace(const char* p) const
+{
+    while (p != end_ && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t'))
+        ++p;
+    return p;
 }
 
 }  // namespace tovrin

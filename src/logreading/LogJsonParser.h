@@ -14,9 +14,14 @@ namespace tovrin {
 // there. A parser is used for one document.
 class LogJsonParser {
 public:
+    // Whether a property of the usual plain form is read by its shortcut (the default) or by the
+    // general steps like any other, so that tests can hold the two readings against each other.
+    enum class PlainProperties { Shortcut, GeneralSteps };
+
     // Reads into out, which it resets first; false when the document breaks a rule (out then holds
     // an unspecified part of it).
-    LogJsonParser(std::string_view json, int maxDepth, FlatLogData& out);
+    LogJsonParser(std::string_view json, int maxDepth, FlatLogData& out,
+                  PlainProperties plainProperties = PlainProperties::Shortcut);
 
     [[nodiscard]] bool Parse();
 
@@ -28,7 +33,9 @@ private:
     [[nodiscard]] bool ReadSection(std::size_t section);
     template <typename Entry, typename ReadEntry>
     [[nodiscard]] bool ReadList(std::vector<Entry>& entries, FlatLogData::List& list, ReadEntry&& readEntry);
+    [[nodiscard]] bool ReadPropertyRun(std::size_t property, FlatLogData::List& list);
     [[nodiscard]] bool ReadProperty(std::size_t property);
+    const char* PlainPropertyEnd(const char* p, FlatLogData::PropertyEntry& entry) const;
     [[nodiscard]] bool ReadText(Text& text);
 
     template <bool DecodeKeys, typename OnMember>
@@ -49,7 +56,10 @@ private:
     [[nodiscard]] bool DecodeEscape(std::string& out);
     [[nodiscard]] bool ReadHex4(char32_t& value);
     void SkipWhiteSpace();
+    const char* SkipWhiteSpace(const char* p) const;
     bool At(char c) const { return p_ != end_ && *p_ == c; }
+    bool StartsWith(const char* p, std::string_view prefix) const;
+    Text JsonSlice(const char* begin, const char* end) const;
 
     const char* begin_;
     const char* p_;
@@ -57,6 +67,7 @@ private:
     FlatLogData& out_;
     int depth_ = 0;
     int maxDepth_;
+    PlainProperties plainProperties_;
     std::string keyBuffer_;  // keys that hold escapes, decoded
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "logreading/LogFileReader.h"
+#include "logreading/UnicodeText.h"
 
 using namespace std::literals;
 
@@ -108,14 +109,30 @@ protected:
         return path;
     }
 
-    // Each case read by a reader of its own.
+    // Each case read by a reader of its own, and read raw: a UTF-8 file's bytes after the mark as
+    // they are, which repair to the text, or the text converted from UTF-16 or UTF-32.
     void ExpectEachReadAs(const std::vector<Case>& cases)
     {
         for (const Case& c : cases) {
+            const fs::path path = Write("log.html", c.bytes);
             LogFileReader reader;
-            const auto text = reader.Read(Write("log.html", c.bytes));
+            const auto text = reader.Read(path);
             ASSERT_TRUE(text) << c.name;
             EXPECT_EQ(*text, c.text) << c.name;
+
+            const auto raw = reader.ReadRaw(path);
+            ASSERT_TRUE(raw) << c.name;
+            std::string repaired;
+            EXPECT_EQ(tovrin::ValidUtf8(raw->Bytes, repaired), c.text) << c.name;
+            if (raw->Utf8Checked) {
+                EXPECT_EQ(raw->Bytes, c.text) << c.name;
+            } else {
+                const std::string_view bytes(c.bytes);
+                EXPECT_EQ(raw->Bytes, bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes) << c.name;
+            }
+            EXPECT_EQ(std::string_view(raw->Bytes.data() + raw->Bytes.size(), LogFileReader::Padding),
+                      std::string(LogFileReader::Padding, '\0'))
+                << c.name;
         }
     }
 
@@ -151,6 +168,27 @@ TEST_F(LogFileReaderTest, ByteOrderMarkSelectsTheEncodingAndIsDropped)
         {"two marks drop one", "\xEF\xBB\xBF\xEF\xBB\xBF", "\uFEFF"},
     };
     ExpectEachReadAs(cases);
+}
+
+TEST_F(LogFileReaderTest, ReadRawConvertsOnlyUtf16AndUtf32)
+{
+    struct RawCase { std::string name; std::string bytes; bool converted; };
+    const std::vector<RawCase> cases = {
+        {"no mark", "<td>Gr\xF6\xDF" "e</td>", false},
+        {"UTF-8 mark", "\xEF\xBB\xBF<td>\xC3</td>", false},
+        {"UTF-16 LE", "\xFF\xFE" + Utf16(u"<td>€</td>", false), true},
+        {"UTF-16 BE", "\xFE\xFF" + Utf16(u"<td>€</td>", true), true},
+        {"UTF-32 LE", "\xFF\xFE\0\0"s + Utf32(U"<td>€</td>", false), true},
+        {"UTF-32 BE", "\0\0\xFE\xFF"s + Utf32(U"<td>€</td>", true), true},
+    };
+    LogFileReader reader;
+    for (const RawCase& c : cases) {
+        const auto raw = reader.ReadRaw(Write("log.html", c.bytes));
+        ASSERT_TRUE(raw) << c.name;
+        EXPECT_EQ(raw->Utf8Checked, c.converted) << c.name;
+    }
+    EXPECT_FALSE(reader.ReadRaw(dir_ / "missing.html"));
+    EXPECT_FALSE(reader.ReadRaw(dir_));
 }
 
 TEST_F(LogFileReaderTest, IllFormedUtf8BecomesOneReplacementPerMaximalSubpart)

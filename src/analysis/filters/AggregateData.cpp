@@ -31,8 +31,10 @@ void MergeCounts(CategoryCounts& total, const LogCounts& log)
 LogCounts CountLogFile(std::string_view path, LogReaders& readers, const Culture& culture) noexcept
 {
     try {
-        if (const std::optional<std::string_view> text = readers.File.Read(std::filesystem::path(path)))
-            return CountLogText(*text, readers.Data, culture);
+        if (const std::optional<RawLogText> raw = readers.File.ReadRaw(std::filesystem::path(path))) {
+            if (readers.Data.Read(*raw) == LogReadOutcome::Data)
+                return CountLogProperties(readers.Data.Data(), culture);
+        }
     } catch (const std::bad_alloc&) {
         // one log too large for memory counts nothing; the others go on
     }

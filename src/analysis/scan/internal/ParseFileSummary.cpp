@@ -78,7 +78,12 @@ std::optional<FirstMatches> FindFirstMatches(const FlatLogData& data)
 
 std::optional<FileSummary> ParseFileSummary(std::string_view text, LogDataReader& reader, const Culture& culture)
 {
-    const LogReadOutcome outcome = reader.Read(text);
+    return ParseFileSummary(RawLogText{text, true}, reader, culture);
+}
+
+std::optional<FileSummary> ParseFileSummary(const RawLogText& raw, LogDataReader& reader, const Culture& culture)
+{
+    const LogReadOutcome outcome = reader.Read(raw);
     if (outcome == LogReadOutcome::NoDataDump || outcome == LogReadOutcome::Failure)
         return std::nullopt;
     const std::optional<FirstMatches> matches = FindFirstMatches(reader.Data());

@@ -20,11 +20,11 @@ constexpr std::chrono::seconds kSettleMargin{2};
 std::optional<ScannedLog> ParseLogFile(const std::string& path, LogReaders& readers, const Culture& culture) noexcept
 {
     try {
-        const std::optional<std::string_view> text = readers.File.Read(path);
-        if (!text)
+        const std::optional<RawLogText> raw = readers.File.ReadRaw(path);
+        if (!raw)
             return std::nullopt;
         const auto readAt = std::chrono::system_clock::now();
-        std::optional<FileSummary> summary = ParseFileSummary(*text, readers.Data, culture);
+        std::optional<FileSummary> summary = ParseFileSummary(*raw, readers.Data, culture);
         if (!summary)
             return std::nullopt;
         // The refresh's counts come from the same reading: it then need not read the log again.
