@@ -1,5 +1,6 @@
-// The export reads its logs in parallel and merges them in tree order; this checks it against the
-// export done one log after another, on a generated folder with broken logs of every kind.
+// The export reads its logs in parallel, merges them in tree order and writes its rows in batches
+// made in parallel; this checks its file against the export done one log after another, on a
+// generated folder with broken logs of every kind.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,10 @@
 #include <vector>
 
 #include "CsvExportTestNodes.h"
+#include "ExportedCsvText.h"
 #include "FixtureFolder.h"
 #include "LogCorpusGenerator.h"
 #include "TestCultures.h"
-#include "TestWork.h"
-#include "analysis/export/BuildCsvText.h"
 #include "analysis/export/CollectExportFiles.h"
 #include "analysis/export/EscapeCsv.h"
 #include "analysis/export/ProgramDisplayName.h"
@@ -173,7 +173,9 @@ protected:
     static void ExpectSameText(const FileNodeList& nodes, const std::string& chosen)
     {
         const Culture culture = test::GermanCulture();
-        const std::string text(BuildCsvText(nodes, chosen, culture, [] { return kExportTime; }, tovrin::test::TestWork()).Value().View());
+        const test::FixtureFolder output;
+        const std::string text =
+            test::ExportedText(nodes, chosen, output.Path("export.csv"), culture, [] { return kExportTime; }).value_or("");
         const std::string expected = ReferenceCsvText(nodes, chosen, culture);
         ASSERT_GT(expected.size(), 10'000u);
         // Compared by hand: a failure should not print megabytes.

@@ -20,7 +20,8 @@
 #include "analysis/export/internal/ExportedLog.h"
 #include "analysis/export/internal/ExportedLogBuilder.h"
 #include "analysis/export/internal/FormatExportTime.h"
-#include "analysis/export/internal/PropertyNameTable.h"
+#include "analysis/export/internal/TextTable.h"
+#include "analysis/export/internal/ThreadTables.h"
 
 using namespace tovrin;
 using namespace std::literals;
@@ -59,47 +60,108 @@ TEST(EscapeCsv, QuotesEveryNonEmptyTextAndDoublesInnerQuotes)
     }
 }
 
-// The export's own index of names must number them exactly as a plain map would.
-TEST(PropertyNameTable, NumbersNamesInFirstMetOrderLikeAPlainMap)
+// The export's own index of texts must number them exactly as a plain map per list would.
+TEST(TextTable, NumbersTextsInFirstMetOrderLikeAPlainMapPerList)
 {
-    std::vector<std::string> names;
-    // Every length up to 40, and names of that length that differ from it in a single byte, at
+    std::vector<std::string> texts = {""};
+    // Every length up to 40, and texts of that length that differ from it in a single byte, at
     // every place: the index compares whole words and the last, overlapping one.
     for (std::size_t length = 1; length <= 40; ++length) {
         const std::string base(length, 'a');
-        names.push_back(base);
+        texts.push_back(base);
         for (std::size_t at = 0; at < length; ++at) {
             for (const char other : {'b', '\xC3'}) {
-                std::string name = base;
-                name[at] = other;
-                names.push_back(name);
+                std::string text = base;
+                text[at] = other;
+                texts.push_back(text);
             }
         }
     }
-    // Enough names for the index to grow several times.
+    // Enough texts for the index to grow several times, and a text longer than 127 bytes.
     for (int i = 0; i < 3000; ++i)
-        names.push_back("KB" + std::to_string(5000000 + i * 7919));
+        texts.push_back("KB" + std::to_string(5000000 + i * 7919));
+    texts.push_back(std::string(300, 'x'));
 
-    PropertyNameTable table;
-    std::unordered_map<std::string, std::uint32_t> expected;
+    TextTable table;
+    // The same texts in lists met in any order: each list numbers them on its own.
+    const std::uint32_t lists[] = {0, 7, 3};
+    std::unordered_map<std::string, std::uint32_t> expected[8];
     for (int pass = 0; pass < 2; ++pass) {
-        for (const std::string& name : names) {
-            const auto [entry, added] = expected.try_emplace(name, static_cast<std::uint32_t>(expected.size()));
-            ASSERT_EQ(table.Intern(name), entry->second) << name << (added ? " (new)" : " (again)");
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const std::uint32_t list = lists[(i + pass) % 3];
+            const auto [entry, added] = expected[list].try_emplace(texts[i], static_cast<std::uint32_t>(expected[list].size()));
+            // Half of the lookups go through Prefetch, as a reading thread's do.
+            const std::uint32_t number = i % 2 == 0 ? table.Intern(list, texts[i])
+                                                    : table.Intern(list, texts[i], table.Prefetch(list, texts[i]));
+            ASSERT_EQ(number, entry->second) << texts[i] << (added ? " (new)" : " (again)");
         }
     }
-    ASSERT_EQ(table.Size(), expected.size());
-    for (const auto& [name, id] : expected)
-        EXPECT_EQ(table.Name(id), name);
+    for (const std::uint32_t list : lists) {
+        ASSERT_EQ(table.Size(list), expected[list].size());
+        for (const auto& [text, number] : expected[list])
+            EXPECT_EQ(table.Text(list, number), text);
+    }
+    EXPECT_EQ(table.Size(1), 0u);
+    EXPECT_EQ(table.Size(100), 0u);
+}
+
+namespace {
+
+// How a record keeps a field, through both steps a reading thread takes.
+std::uint32_t CodeOf(ThreadTables& tables, std::uint32_t nameId, std::string_view field)
+{
+    std::uint64_t hash = 0;
+    const std::uint32_t code = tables.QuickFieldCode(nameId, field, hash);
+    if (code != ThreadTables::kUnknownField)
+        return code;
+    tables.PrefetchStoredField(hash);
+    return tables.LookUpField(nameId, field, hash);
+}
+
+}  // namespace
+
+TEST(ThreadTables, RepeatedValuesAreNumberedAndAComputersOwnStayInTheRecords)
+{
+    ThreadTables tables;
+    EXPECT_EQ(CodeOf(tables, 0, ""), ThreadTables::kEmptyField);
+    // Values that repeat: one number each, per name, whatever came between.
+    const std::uint32_t dell = CodeOf(tables, 0, "\"Dell\"");
+    const std::uint32_t hp = CodeOf(tables, 0, "\"HP\"");
+    EXPECT_EQ(dell, ThreadTables::kFirstNumber);
+    EXPECT_EQ(hp, ThreadTables::kFirstNumber + 1);
+    EXPECT_EQ(CodeOf(tables, 1, "\"HP\""), ThreadTables::kFirstNumber);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(CodeOf(tables, 0, i % 3 == 0 ? "\"HP\"" : "\"Dell\""), i % 3 == 0 ? hp : dell);
+        // A name whose values are mostly new goes on numbering them for a while, then leaves them
+        // to the records.
+        const std::string serial = "\"SN-" + std::to_string(i) + '"';
+        const std::uint32_t code = CodeOf(tables, 2, serial);
+        if (i < 64)
+            ASSERT_EQ(tables.ValueField(2, code), serial);
+        else
+            ASSERT_EQ(code, ThreadTables::kFieldInRecord) << i;
+    }
+    EXPECT_EQ(tables.ValueField(0, dell), "\"Dell\"");
+    EXPECT_EQ(tables.ValueField(0, hp), "\"HP\"");
+    EXPECT_EQ(tables.ValueField(1, ThreadTables::kFirstNumber), "\"HP\"");
+    // Names are numbered in the order met; the name before helps the lookup, but never changes it.
+    EXPECT_EQ(tables.InternName("OS", ThreadTables::kLogStart), 0u);
+    EXPECT_EQ(tables.InternName("RAM", 0), 1u);
+    EXPECT_EQ(tables.InternName("OS", ThreadTables::kLogStart), 0u);
+    EXPECT_EQ(tables.InternName("Model", 0), 2u);  // not RAM, which followed OS before
+    EXPECT_EQ(tables.InternName("RAM", 0), 1u);
+    EXPECT_EQ(tables.InternName("RAM", 2), 1u);
+    EXPECT_EQ(tables.NameCount(), 3u);
+    EXPECT_EQ(tables.Name(2), "Model");
 }
 
 namespace {
 
 // The value fields of a record, by name number, in the record's order.
-std::vector<std::pair<std::uint32_t, std::string>> ValuesOf(const ExportedLog& log)
+std::vector<std::pair<std::uint32_t, std::string>> ValuesOf(const ExportedLog& log, const ThreadTables& tables)
 {
     std::vector<std::pair<std::uint32_t, std::string>> values;
-    log.ForEachValue([&](std::uint32_t nameId, std::string_view field) { values.emplace_back(nameId, field); });
+    log.ForEachValue(tables, [&](std::uint32_t nameId, std::string_view field) { values.emplace_back(nameId, field); });
     return values;
 }
 
@@ -121,8 +183,9 @@ std::vector<std::uint32_t> NamesOf(const ExportedLog& log)
 
 }  // namespace
 
-TEST(ExportedLogBuilder, KeepsEachNamesFirstPlaceAndLastValue)
+TEST(ExportedLogBuilder, KeepsEachNamesLastValueInTheOrderOfTheNumbers)
 {
+    ThreadTables tables;
     ExportedLogBuilder builder;
     builder.Start(3);
     builder.AddName(5);
@@ -138,15 +201,15 @@ TEST(ExportedLogBuilder, KeepsEachNamesFirstPlaceAndLastValue)
     builder.SetValue("");
     builder.SetRow(R"(site\room)", "pc.html");
     ExportedLog log;
-    builder.Build(log);
+    builder.Build(tables, log);
 
     using Values = std::vector<std::pair<std::uint32_t, std::string>>;
-    EXPECT_EQ(ValuesOf(log), (Values{{5, R"("second")"}, {200, ""}, {7, ""}}));
-    EXPECT_EQ(NamesOf(log), (std::vector<std::uint32_t>{5, 200, 7}));
-    EXPECT_EQ(log.NameTable(), 3u);
+    EXPECT_EQ(ValuesOf(log, tables), (Values{{5, R"("second")"}, {7, ""}, {200, ""}}));
+    EXPECT_EQ(NamesOf(log), (std::vector<std::uint32_t>{5, 7, 200}));
+    EXPECT_EQ(log.Table(), 3u);
     EXPECT_EQ(log.NameEnd(), 201u);
     EXPECT_TRUE(log.HasRow());
-    EXPECT_EQ(log.FolderField(), R"("site\room")");
+    EXPECT_EQ(tables.FolderField(log.FolderField()), R"("site\room")");
     EXPECT_EQ(log.FileField(), R"("pc.html")");
     EXPECT_EQ(log.FieldBytes(), 8u + 11u + 9u);  // "second", "site\room", "pc.html"
 
@@ -155,58 +218,71 @@ TEST(ExportedLogBuilder, KeepsEachNamesFirstPlaceAndLastValue)
     builder.AddName(7);
     builder.SetValue("seven");
     builder.SetRow(".", "b.html");
-    builder.Build(log);
-    EXPECT_EQ(ValuesOf(log), (Values{{7, R"("seven")"}}));
+    builder.Build(tables, log);
+    EXPECT_EQ(ValuesOf(log, tables), (Values{{7, R"("seven")"}}));
     EXPECT_EQ(log.NameEnd(), 8u);
 }
 
 TEST(ExportedLogBuilder, FailedLogKeepsItsNamesButGivesNoRow)
 {
+    ThreadTables tables;
     ExportedLogBuilder builder;
     builder.Start(0);
     builder.AddName(1);
     builder.SetValue("one");
     builder.AddName(0);
+    builder.AddName(900);
     builder.Fail();
     ExportedLog log;
-    builder.Build(log);
+    builder.Build(tables, log);
     EXPECT_FALSE(log.HasRow());
-    EXPECT_EQ(NamesOf(log), (std::vector<std::uint32_t>{1, 0}));
+    EXPECT_EQ(NamesOf(log), (std::vector<std::uint32_t>{0, 1, 900}));
     EXPECT_EQ(log.FieldBytes(), 0u);
 
     builder.Start(0);
-    builder.Build(log);  // no names, no row: nothing to keep
+    builder.Build(tables, log);  // no names, no row: nothing to keep
     EXPECT_FALSE(log.HasRow());
     EXPECT_TRUE(NamesOf(log).empty());
 }
 
-// Records share large blocks of memory; each must stay readable, whatever block it lies in, until
-// it is released, even once its builder is gone.
-TEST(ExportedLogBuilder, RecordsOutliveTheirBuilderAndEachOther)
+// Records are cut from chunks of their thread's tables; each must read back as it was built,
+// whatever chunk it lies in, even once its builder is gone: names close together and far apart,
+// values the tables number (many of them) and values the records hold, a value larger than a chunk.
+TEST(ExportedLogBuilder, RecordsReadBackAsBuilt)
 {
-    std::vector<ExportedLog> logs(3000);
-    auto valueOf = [](std::size_t i) { return std::string(1000 + i % 2000, static_cast<char>('a' + i % 26)); };
+    using Values = std::vector<std::pair<std::uint32_t, std::string>>;
+    auto valuesOf = [](std::size_t i) {
+        Values values;
+        const std::string big = i == 1234 ? std::string(5u << 20, 'h') : std::string(1000 + i % 2000, static_cast<char>('a' + i % 26));
+        values.emplace_back(0, Quoted(std::string("v").append(std::to_string(i % 40))));   // a few dozen values, numbered
+        values.emplace_back(1, Quoted(big));                           // mostly new: held by the records
+        values.emplace_back(9, Quoted(std::to_string(i % 3)));         // a gap of 7 names
+        values.emplace_back(10 + i % 700, "");                         // gaps of any length, empty fields
+        values.emplace_back(5000, Quoted(i % 2 == 0 ? "even" : "odd"));
+        return values;
+    };
     auto fileOf = [](std::size_t i) { return std::to_string(i) + ".html"; };
-    const std::string huge(5u << 20, 'h');  // larger than a block
+    ThreadTables tables;
+    std::vector<ExportedLog> logs(3000);
     {
         ExportedLogBuilder builder;
         for (std::size_t i = 0; i < logs.size(); ++i) {
             builder.Start(0);
-            builder.AddName(static_cast<std::uint32_t>(i % 3));
-            builder.SetValue(i == 1234 ? huge : valueOf(i));
+            // Listed last name first: the record keeps them in the order of their numbers.
+            const Values values = valuesOf(i);
+            for (auto value = values.rbegin(); value != values.rend(); ++value) {
+                builder.AddName(value->first);
+                const std::string& field = value->second;
+                builder.SetValue(field.empty() ? std::string_view() : std::string_view(field).substr(1, field.size() - 2));
+            }
             builder.SetRow("f", fileOf(i));
-            builder.Build(logs[i]);
+            builder.Build(tables, logs[i]);
         }
     }
-    for (std::size_t i = 0; i < logs.size(); i += 2)
-        logs[i].Release();
-    for (std::size_t i = 1; i < logs.size(); i += 2) {
-        const std::string value = i == 1234 ? huge : valueOf(i);
-        const auto values = ValuesOf(logs[i]);
-        ASSERT_EQ(values.size(), 1u);
-        EXPECT_EQ(values[0].first, i % 3);
-        EXPECT_TRUE(values[0].second == Quoted(value)) << i;
+    for (std::size_t i = 0; i < logs.size(); ++i) {
+        ASSERT_TRUE(ValuesOf(logs[i], tables) == valuesOf(i)) << i;
         EXPECT_EQ(logs[i].FileField(), Quoted(fileOf(i)));
+        EXPECT_EQ(tables.FolderField(logs[i].FolderField()), "\"f\"");
     }
 }
 

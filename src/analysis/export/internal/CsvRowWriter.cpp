@@ -22,14 +22,17 @@ char* PutCommas(char* out, std::size_t count)
 
 char* CsvRowWriter::WriteRow(char* out, const ExportedLog& log, Scratch& scratch) const
 {
+    const ThreadTables& tables = tables_[log.Table()];
     scratch.slots.resize(header_.ColumnCount(), kEmpty);
     scratch.fields.clear();
-    log.ForEachValue([&](std::uint32_t nameId, std::string_view field) {
-        scratch.slots[header_.ColumnOf(log.NameTable(), nameId)] = static_cast<std::uint32_t>(scratch.fields.size());
+    log.ForEachValue(tables, [&](std::uint32_t nameId, std::string_view field) {
+        if (field.empty())
+            return;  // nothing but its comma
+        scratch.slots[header_.ColumnOf(log.Table(), nameId)] = static_cast<std::uint32_t>(scratch.fields.size());
         scratch.fields.push_back(field);
     });
 
-    out = Put(out, log.FolderField());
+    out = Put(out, tables.FolderField(log.FolderField()));
     *out++ = ',';
     out = Put(out, log.FileField());
     std::size_t commas = 0;  // owed before the next field: one per column, empty ones included

@@ -31,16 +31,19 @@ void ExportReadWorker::Read(std::string_view fullPath, const Context& context, E
         builder_.Fail();
     }
     try {
-        builder_.Build(log);
+        if (tables_ != nullptr) {
+            builder_.Build(*tables_, log);
+            return;
+        }
     } catch (...) {
-        log.Release();  // no memory even for the record: the log's names are lost as well
     }
+    log = ExportedLog();  // no memory even for the record: the log's names are lost as well
 }
 
 void ExportReadWorker::Record(std::string_view fullPath, const Context& context)
 {
-    if (names_ == nullptr)
-        std::tie(table_, names_) = context.tables.Add();
+    if (tables_ == nullptr)
+        std::tie(table_, tables_) = context.tables.Add();
     builder_.Start(table_);
     const std::optional<std::string_view> text = readers_.File.Read(std::filesystem::path(fullPath));
     if (!text || readers_.Data.Read(*text) != LogReadOutcome::Data)
@@ -58,6 +61,7 @@ void ExportReadWorker::Record(std::string_view fullPath, const Context& context)
 bool ExportReadWorker::RecordProperties(const FlatLogData& data, const Culture& culture)
 {
     bool complete = true;
+    std::uint32_t previous = ThreadTables::kLogStart;
     const PropertiesEnd walked = data.AllProperties([&](const std::optional<PropertyView>& property) {
         // An absent entry has no name to read: the log fails here.
         if (!property) {
@@ -67,7 +71,8 @@ bool ExportReadWorker::RecordProperties(const FlatLogData& data, const Culture& 
         const std::string_view key = Trimmed(property->Name.value_or(std::string_view()));
         if (key.empty())
             return true;
-        builder_.AddName(names_->Intern(key));
+        previous = tables_->InternName(key, previous);
+        builder_.AddName(previous);
         if (TransformDecodesName(key)) {
             // The untrimmed name and value: the decoding looks at both as the log writes them.
             builder_.SetValue(TransformValue(property->Name, property->Value, culture));

@@ -2,99 +2,151 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
+
+#include "analysis/export/internal/ThreadTables.h"
+#include "analysis/export/internal/VarInt.h"
 
 namespace tovrin {
 
 class ExportedLogBuilder;
 
 // What one log gives the CSV export, kept compact from the moment its thread has read it until its
-// row is written: the distinct names it met, in first-met order (as numbers of its thread's name
-// table), and, for a log that gives a row, each name's last value and the row's folder and file
-// fields, already in CSV form. Made by ExportedLogBuilder.
+// row is written: the distinct names it met and, for a log that gives a row, each name's last value
+// and the row's folder and file fields. Names, folders and most values are numbers in the tables
+// of the thread that read the log (ThreadTables), where each distinct text is kept once: a fleet
+// repeats the same values thousands of times, so a value costs about a byte instead of its text.
+// Made by ExportedLogBuilder.
+//
+// The names are kept in the order of their numbers. That is the order the log met them in, as far
+// as the header needs: a thread numbers names as it first meets them and reads its logs in tree
+// order, so every name with a smaller number than a name new to the thread was met by an earlier
+// log and is in the header already, and the names new to the thread are numbered in the log's order.
 //
 // A log that failed part-way keeps the names it met before the failure (they stay in the header)
 // but gives no row.
 class ExportedLog {
 public:
-    std::uint32_t NameTable() const { return table_; }
+    // The number of the thread tables the log's numbers refer to.
+    std::uint32_t Table() const { return table_; }
     // One more than the largest name number met (0 for none): a log whose names all lie below the
     // numbers the header has already placed needs no look at its names.
     std::uint32_t NameEnd() const { return nameEnd_; }
     bool HasRow() const { return hasRow_; }
 
-    // visit(nameId) for every name met, in first-met order.
+    // visit(nameId) for every name met, in the order of the numbers.
     template <typename Visit>
     void ForEachName(Visit&& visit) const;
-    // visit(nameId, field) for every name met by a log that gives a row, in first-met order.
+    // visit(nameId, field) for every name met by a log that gives a row, in the order of the
+    // numbers, with its value's field (CSV form, empty for an empty field); the log's tables must
+    // be given.
     template <typename Visit>
-    void ForEachValue(Visit&& visit) const;
+    void ForEachValue(const ThreadTables& tables, Visit&& visit) const;
 
-    std::string_view FolderField() const { return Fields().substr(valueBytes_, folderBytes_); }
-    std::string_view FileField() const { return Fields().substr(valueBytes_ + folderBytes_); }
+    // The folder field's number (ThreadTables::FolderField) and the file field, in CSV form.
+    std::uint32_t FolderField() const { return folder_; }
+    std::string_view FileField() const { return {bytes_ + layoutBytes_, fileBytes_}; }
     // The bytes of all fields of the row: values, folder and file.
     std::size_t FieldBytes() const { return fieldBytes_; }
-
-    // Gives the memory back once the row is written; the log then has neither names nor row.
-    void Release() noexcept;
 
 private:
     friend class ExportedLogBuilder;
 
-    static std::uint64_t ReadNumber(const char*& from);
+    // The layout is a list of cells, one per name, each the gap from the name before it (the
+    // names lie close together: a log lists about half of the names the thread knows) and, in a
+    // log with a row, the value's FieldCode, followed by the field itself when the record holds
+    // it. A gap below 8 and a code below 16 share a single byte, as nearly all do; any other cell
+    // is a marker byte and the two as variable-length numbers.
+    static constexpr unsigned kShortGaps = 8;
+    static constexpr unsigned kShortCodes = 16;
+    static constexpr unsigned char kLongCell = 0x80;
 
-    std::string_view Layout() const { return {bytes_.get(), layoutBytes_}; }
-    std::string_view Fields() const { return {bytes_.get() + layoutBytes_, fieldBytes_}; }
+    // Writes a cell of a log with a row (without a field the record holds) and returns its end.
+    static char* PutCell(char* to, std::uint32_t gap, std::uint32_t code);
+    // Reads a cell, gap and code.
+    static void ReadCell(const char*& from, std::uint32_t& gap, std::uint32_t& code);
+    static std::string_view ReadField(const char*& from);
 
-    // The layout, then the fields, in a block of memory shared with other logs read by the same
-    // thread (see ExportedLogBuilder); the block goes back when the last of them is released.
-    // Layout: per name its number, then its value field's length (0 in a log without a row), as
-    // variable-length numbers (7 bits a byte): nearly all fit in one or two bytes. Fields: the
-    // value fields, then the folder and file fields; none in a log without a row.
-    std::shared_ptr<const char> bytes_;
+    // The layout, then the file field, in the arena of the thread's tables; the layout of a log
+    // without a row is only the gaps, as variable-length numbers.
+    const char* bytes_ = nullptr;
     std::size_t layoutBytes_ = 0;
+    std::size_t fileBytes_ = 0;
     std::size_t fieldBytes_ = 0;
-    std::size_t valueBytes_ = 0;
-    std::size_t folderBytes_ = 0;
     std::uint32_t table_ = 0;
     std::uint32_t nameEnd_ = 0;
+    std::uint32_t folder_ = 0;
     bool hasRow_ = false;
 };
 
-inline std::uint64_t ExportedLog::ReadNumber(const char*& from)
+inline char* ExportedLog::PutCell(char* to, std::uint32_t gap, std::uint32_t code)
 {
-    std::uint64_t number = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = static_cast<unsigned char>(*from++);
-        number |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
-        if (byte < 0x80)
-            return number;
+    if (gap < kShortGaps && code < kShortCodes) {
+        *to++ = static_cast<char>(gap * kShortCodes + code);
+        return to;
     }
+    *to++ = static_cast<char>(kLongCell);
+    return varint::Put(varint::Put(to, gap), code);
+}
+
+inline void ExportedLog::ReadCell(const char*& from, std::uint32_t& gap, std::uint32_t& code)
+{
+    const auto first = static_cast<unsigned char>(*from++);
+    if (first != kLongCell) {
+        gap = first / kShortCodes;
+        code = first % kShortCodes;
+        return;
+    }
+    gap = static_cast<std::uint32_t>(varint::Read(from));
+    code = static_cast<std::uint32_t>(varint::Read(from));
+}
+
+inline std::string_view ExportedLog::ReadField(const char*& from)
+{
+    const auto length = static_cast<std::size_t>(varint::Read(from));
+    const std::string_view field(from, length);
+    from += length;
+    return field;
 }
 
 template <typename Visit>
 void ExportedLog::ForEachName(Visit&& visit) const
 {
-    const char* at = Layout().data();
-    const char* const end = at + Layout().size();
+    const char* at = bytes_;
+    const char* const end = at + layoutBytes_;
+    std::uint32_t next = 0;  // one more than the name before
     while (at != end) {
-        visit(static_cast<std::uint32_t>(ReadNumber(at)));
-        ReadNumber(at);
+        std::uint32_t gap = 0;
+        std::uint32_t code = ThreadTables::kEmptyField;
+        if (hasRow_)
+            ReadCell(at, gap, code);
+        else
+            gap = static_cast<std::uint32_t>(varint::Read(at));
+        if (code == ThreadTables::kFieldInRecord)
+            ReadField(at);
+        next += gap;
+        visit(next++);
     }
 }
 
 template <typename Visit>
-void ExportedLog::ForEachValue(Visit&& visit) const
+void ExportedLog::ForEachValue(const ThreadTables& tables, Visit&& visit) const
 {
-    const char* at = Layout().data();
-    const char* const end = at + Layout().size();
-    std::size_t offset = 0;
+    const char* at = bytes_;
+    const char* const end = at + layoutBytes_;
+    std::uint32_t next = 0;
     while (at != end) {
-        const auto nameId = static_cast<std::uint32_t>(ReadNumber(at));
-        const auto length = static_cast<std::size_t>(ReadNumber(at));
-        visit(nameId, Fields().substr(offset, length));
-        offset += length;
+        std::uint32_t gap = 0;
+        std::uint32_t code = 0;
+        ReadCell(at, gap, code);
+        const std::uint32_t name = next + gap;
+        next = name + 1;
+        if (code == ThreadTables::kEmptyField)
+            visit(name, std::string_view());
+        else if (code == ThreadTables::kFieldInRecord)
+            visit(name, ReadField(at));
+        else
+            visit(name, tables.ValueField(name, code));
     }
 }
 
