@@ -19,6 +19,7 @@
 #include "analysis/export/internal/ExportPaths.h"
 #include "analysis/export/internal/ExportedLog.h"
 #include "analysis/export/internal/ExportedLogBuilder.h"
+#include "analysis/export/internal/FewTexts.h"
 #include "analysis/export/internal/FormatExportTime.h"
 #include "analysis/export/internal/TextTable.h"
 #include "analysis/export/internal/ThreadTables.h"
@@ -105,6 +106,21 @@ TEST(TextTable, NumbersTextsInFirstMetOrderLikeAPlainMapPerList)
     EXPECT_EQ(table.Size(100), 0u);
 }
 
+TEST(FewTexts, FindsTextsByLengthAndEveryByte)
+{
+    // Texts shorter than, as long as and longer than the eight bytes compared first, and texts that
+    // differ from another only after them, or only in their length.
+    const std::vector<std::string> texts = {"", "a", "abcdefgh", "abcdefghi", "abcdefghj", "abcdefgh\0"s, "\"15\"\" Pro\"",
+                                            std::string(300, 'x'), std::string(301, 'x')};
+    FewTexts few;
+    for (std::uint32_t i = 0; i < texts.size(); ++i) {
+        few.Add(texts[i], 100 + i);
+        for (std::uint32_t j = 0; j < texts.size(); ++j)
+            ASSERT_EQ(few.Find(texts[j]), j <= i && j < FewTexts::kCapacity ? 100 + j : FewTexts::kNone) << i << ' ' << j;
+    }
+    EXPECT_EQ(few.Find("abcdefg"), FewTexts::kNone);
+}
+
 namespace {
 
 // How a record keeps a field, through both steps a reading thread takes.
@@ -124,14 +140,18 @@ TEST(ThreadTables, RepeatedValuesAreNumberedAndAComputersOwnStayInTheRecords)
 {
     ThreadTables tables;
     EXPECT_EQ(CodeOf(tables, 0, ""), ThreadTables::kEmptyField);
-    // Values that repeat: one number each, per name, whatever came between.
+    // Values that repeat: one number each, per name, whatever came between; more than a name's
+    // first few are found through the index.
     const std::uint32_t dell = CodeOf(tables, 0, "\"Dell\"");
     const std::uint32_t hp = CodeOf(tables, 0, "\"HP\"");
     EXPECT_EQ(dell, ThreadTables::kFirstNumber);
     EXPECT_EQ(hp, ThreadTables::kFirstNumber + 1);
     EXPECT_EQ(CodeOf(tables, 1, "\"HP\""), ThreadTables::kFirstNumber);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(CodeOf(tables, 3, std::to_string(i)), ThreadTables::kFirstNumber + i);
     for (int i = 0; i < 1000; ++i) {
         ASSERT_EQ(CodeOf(tables, 0, i % 3 == 0 ? "\"HP\"" : "\"Dell\""), i % 3 == 0 ? hp : dell);
+        ASSERT_EQ(CodeOf(tables, 3, std::to_string(i % 20)), ThreadTables::kFirstNumber + i % 20);
         // A name whose values are mostly new goes on numbering them for a while, then leaves them
         // to the records.
         const std::string serial = "\"SN-" + std::to_string(i) + '"';
@@ -144,13 +164,11 @@ TEST(ThreadTables, RepeatedValuesAreNumberedAndAComputersOwnStayInTheRecords)
     EXPECT_EQ(tables.ValueField(0, dell), "\"Dell\"");
     EXPECT_EQ(tables.ValueField(0, hp), "\"HP\"");
     EXPECT_EQ(tables.ValueField(1, ThreadTables::kFirstNumber), "\"HP\"");
-    // Names are numbered in the order met; the name before helps the lookup, but never changes it.
-    EXPECT_EQ(tables.InternName("OS", ThreadTables::kLogStart), 0u);
-    EXPECT_EQ(tables.InternName("RAM", 0), 1u);
-    EXPECT_EQ(tables.InternName("OS", ThreadTables::kLogStart), 0u);
-    EXPECT_EQ(tables.InternName("Model", 0), 2u);  // not RAM, which followed OS before
-    EXPECT_EQ(tables.InternName("RAM", 0), 1u);
-    EXPECT_EQ(tables.InternName("RAM", 2), 1u);
+    // Names are numbered in the order met.
+    EXPECT_EQ(tables.InternName("OS"), 0u);
+    EXPECT_EQ(tables.InternName("RAM"), 1u);
+    EXPECT_EQ(tables.InternName("OS"), 0u);
+    EXPECT_EQ(tables.InternName("Model"), 2u);
     EXPECT_EQ(tables.NameCount(), 3u);
     EXPECT_EQ(tables.Name(2), "Model");
 }

@@ -61,7 +61,6 @@ void ExportReadWorker::Record(std::string_view fullPath, const Context& context)
 bool ExportReadWorker::RecordProperties(const FlatLogData& data, const Culture& culture)
 {
     bool complete = true;
-    std::uint32_t previous = ThreadTables::kLogStart;
     const PropertiesEnd walked = data.AllProperties([&](const std::optional<PropertyView>& property) {
         // An absent entry has no name to read: the log fails here.
         if (!property) {
@@ -71,8 +70,7 @@ bool ExportReadWorker::RecordProperties(const FlatLogData& data, const Culture& 
         const std::string_view key = Trimmed(property->Name.value_or(std::string_view()));
         if (key.empty())
             return true;
-        previous = tables_->InternName(key, previous);
-        builder_.AddName(previous);
+        builder_.AddName(tables_->InternName(key));
         if (TransformDecodesName(key)) {
             // The untrimmed name and value: the decoding looks at both as the log writes them.
             builder_.SetValue(TransformValue(property->Name, property->Value, culture));

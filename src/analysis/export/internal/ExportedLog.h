@@ -55,16 +55,26 @@ private:
     // The layout is a list of cells, one per name, each the gap from the name before it (the
     // names lie close together: a log lists about half of the names the thread knows) and, in a
     // log with a row, the value's FieldCode, followed by the field itself when the record holds
-    // it. A gap below 8 and a code below 16 share a single byte, as nearly all do; any other cell
-    // is a marker byte and the two as variable-length numbers.
-    static constexpr unsigned kShortGaps = 8;
-    static constexpr unsigned kShortCodes = 16;
-    static constexpr unsigned char kLongCell = 0x80;
+    // it. Nearly all gaps are small and nearly all codes are among a name's first few fields, so:
+    // a byte below kOneCell holds two cells without a gap, with codes from kFirstNumber to
+    // kFirstNumber + 7; a byte below kLongCell holds a cell with a gap below 11 and a code below
+    // 16; any other cell is kLongCell and the two as variable-length numbers.
+    static constexpr unsigned char kOneCell = 0x40;
+    static constexpr unsigned char kLongCell = 0xF0;
+    static constexpr std::uint32_t kPairCodes = 8;
+    static constexpr std::uint32_t kOneCellCodes = 16;
 
-    // Writes a cell of a log with a row (without a field the record holds) and returns its end.
+    // Whether two cells one after another fit into a byte.
+    static bool MakePair(std::uint32_t firstGap, std::uint32_t firstCode, std::uint32_t secondGap,
+                         std::uint32_t secondCode);
+    // Writes two cells that MakePair allows, or one cell (without a field the record holds);
+    // returns the end.
+    static char* PutPair(char* to, std::uint32_t firstCode, std::uint32_t secondCode);
     static char* PutCell(char* to, std::uint32_t gap, std::uint32_t code);
-    // Reads a cell, gap and code.
-    static void ReadCell(const char*& from, std::uint32_t& gap, std::uint32_t& code);
+    // cell(name, code, at) for every cell of a log with a row, in order; at is where a field the
+    // record holds lies, and cell moves it past the field.
+    template <typename Cell>
+    void ForEachCell(Cell&& cell) const;
     static std::string_view ReadField(const char*& from);
 
     // The layout, then the file field, in the arena of the thread's tables; the layout of a log
@@ -79,26 +89,54 @@ private:
     bool hasRow_ = false;
 };
 
+inline bool ExportedLog::MakePair(std::uint32_t firstGap, std::uint32_t firstCode, std::uint32_t secondGap,
+                                 std::uint32_t secondCode)
+{
+    const auto paired = [](std::uint32_t gap, std::uint32_t code) {
+        return gap == 0 && code >= ThreadTables::kFirstNumber && code < ThreadTables::kFirstNumber + kPairCodes;
+    };
+    return paired(firstGap, firstCode) && paired(secondGap, secondCode);
+}
+
+inline char* ExportedLog::PutPair(char* to, std::uint32_t firstCode, std::uint32_t secondCode)
+{
+    *to++ = static_cast<char>((firstCode - ThreadTables::kFirstNumber) * kPairCodes + secondCode - ThreadTables::kFirstNumber);
+    return to;
+}
+
 inline char* ExportedLog::PutCell(char* to, std::uint32_t gap, std::uint32_t code)
 {
-    if (gap < kShortGaps && code < kShortCodes) {
-        *to++ = static_cast<char>(gap * kShortCodes + code);
+    if (code < kOneCellCodes && gap < (kLongCell - kOneCell) / kOneCellCodes) {
+        *to++ = static_cast<char>(kOneCell + gap * kOneCellCodes + code);
         return to;
     }
     *to++ = static_cast<char>(kLongCell);
     return varint::Put(varint::Put(to, gap), code);
 }
 
-inline void ExportedLog::ReadCell(const char*& from, std::uint32_t& gap, std::uint32_t& code)
+template <typename Cell>
+void ExportedLog::ForEachCell(Cell&& cell) const
 {
-    const auto first = static_cast<unsigned char>(*from++);
-    if (first != kLongCell) {
-        gap = first / kShortCodes;
-        code = first % kShortCodes;
-        return;
+    const char* at = bytes_;
+    const char* const end = at + layoutBytes_;
+    std::uint32_t next = 0;  // one more than the name before
+    const auto visit = [&](std::uint32_t gap, std::uint32_t code) {
+        next += gap;
+        cell(next, code, at);
+        ++next;
+    };
+    while (at != end) {
+        const auto first = static_cast<unsigned char>(*at++);
+        if (first < kOneCell) {
+            visit(0, ThreadTables::kFirstNumber + first / kPairCodes);
+            visit(0, ThreadTables::kFirstNumber + first % kPairCodes);
+        } else if (first < kLongCell) {
+            visit((first - kOneCell) / kOneCellCodes, (first - kOneCell) % kOneCellCodes);
+        } else {
+            const auto gap = static_cast<std::uint32_t>(varint::Read(at));
+            visit(gap, static_cast<std::uint32_t>(varint::Read(at)));
+        }
     }
-    gap = static_cast<std::uint32_t>(varint::Read(from));
-    code = static_cast<std::uint32_t>(varint::Read(from));
 }
 
 inline std::string_view ExportedLog::ReadField(const char*& from)
@@ -112,42 +150,33 @@ inline std::string_view ExportedLog::ReadField(const char*& from)
 template <typename Visit>
 void ExportedLog::ForEachName(Visit&& visit) const
 {
+    if (hasRow_) {
+        ForEachCell([&](std::uint32_t name, std::uint32_t code, const char*& at) {
+            if (code == ThreadTables::kFieldInRecord)
+                ReadField(at);
+            visit(name);
+        });
+        return;
+    }
     const char* at = bytes_;
     const char* const end = at + layoutBytes_;
-    std::uint32_t next = 0;  // one more than the name before
-    while (at != end) {
-        std::uint32_t gap = 0;
-        std::uint32_t code = ThreadTables::kEmptyField;
-        if (hasRow_)
-            ReadCell(at, gap, code);
-        else
-            gap = static_cast<std::uint32_t>(varint::Read(at));
-        if (code == ThreadTables::kFieldInRecord)
-            ReadField(at);
-        next += gap;
-        visit(next++);
+    for (std::uint32_t next = 0; at != end; ++next) {
+        next += static_cast<std::uint32_t>(varint::Read(at));
+        visit(next);
     }
 }
 
 template <typename Visit>
 void ExportedLog::ForEachValue(const ThreadTables& tables, Visit&& visit) const
 {
-    const char* at = bytes_;
-    const char* const end = at + layoutBytes_;
-    std::uint32_t next = 0;
-    while (at != end) {
-        std::uint32_t gap = 0;
-        std::uint32_t code = 0;
-        ReadCell(at, gap, code);
-        const std::uint32_t name = next + gap;
-        next = name + 1;
+    ForEachCell([&](std::uint32_t name, std::uint32_t code, const char*& at) {
         if (code == ThreadTables::kEmptyField)
             visit(name, std::string_view());
         else if (code == ThreadTables::kFieldInRecord)
             visit(name, ReadField(at));
         else
             visit(name, tables.ValueField(name, code));
-    }
+    });
 }
 
 }  // namespace tovrin

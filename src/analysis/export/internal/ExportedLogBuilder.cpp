@@ -121,15 +121,38 @@ std::size_t ExportedLogBuilder::WriteLayout(ThreadTables& tables)
     if (hasRow_)
         LookUpFields(tables);
     char* const start = layoutScratch_.data();
-    char* at = start;
+    return static_cast<std::size_t>((hasRow_ ? WriteCells(start) : WriteNames(start)) - start);
+}
+
+char* ExportedLogBuilder::WriteNames(char* at) const
+{
     std::uint32_t next = 0;  // one more than the name before
     for (const std::uint32_t place : order_) {
-        const Entry& entry = entries_[place];
+        at = varint::Put(at, entries_[place].nameId - next);
+        next = entries_[place].nameId + 1;
+    }
+    return at;
+}
+
+char* ExportedLogBuilder::WriteCells(char* at) const
+{
+    std::uint32_t next = 0;  // one more than the name before
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        const Entry& entry = entries_[order_[i]];
         const std::uint32_t gap = entry.nameId - next;
         next = entry.nameId + 1;
-        at = hasRow_ ? PutValueCell(at, gap, entry) : varint::Put(at, gap);
+        if (i + 1 < order_.size()) {
+            const Entry& second = entries_[order_[i + 1]];
+            if (ExportedLog::MakePair(gap, entry.code, second.nameId - next, second.code)) {
+                at = ExportedLog::PutPair(at, entry.code, second.code);
+                next = second.nameId + 1;
+                ++i;
+                continue;
+            }
+        }
+        at = PutValueCell(at, gap, entry);
     }
-    return static_cast<std::size_t>(at - start);
+    return at;
 }
 
 void ExportedLogBuilder::LookUpFields(ThreadTables& tables)

@@ -54,6 +54,9 @@ private:
     // Writes the layout into the scratch, the values' fields put into the tables; returns its
     // length.
     std::size_t WriteLayout(ThreadTables& tables);
+    // The layout of a log without a row, and of one with a row; each returns its end.
+    char* WriteNames(char* at) const;
+    char* WriteCells(char* at) const;
     // Finds the code of every entry's field.
     void LookUpFields(ThreadTables& tables);
     // Writes a log's cell with its value's field; returns its end.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/export/internal/ByteArena.h"
+#include "analysis/export/internal/FewTexts.h"
 #include "analysis/export/internal/TextTable.h"
 
 namespace tovrin {
@@ -23,19 +24,14 @@ public:
     static constexpr std::uint32_t kFieldInRecord = 1;
     static constexpr std::uint32_t kFirstNumber = 2;
 
-    // Where a log's names begin, for InternName.
-    static constexpr std::uint32_t kLogStart = UINT32_MAX;
-
     // A trimmed property name's number: 0, 1, 2, ... in the order the thread first met the names.
-    // The name before it in the log (or kLogStart) makes the lookup cheaper: logs list much the
-    // same names in the same order, so the name that followed that one last time is tried first.
-    std::uint32_t InternName(std::string_view name, std::uint32_t previous);
+    std::uint32_t InternName(std::string_view name) { return names_.Intern(0, name); }
     std::string_view Name(std::uint32_t nameId) const { return names_.Text(0, nameId); }
     std::size_t NameCount() const { return names_.Size(0); }
 
     // How a record is to keep a value field of the name, found in two steps so that a thread can
     // look up all fields of a log together. QuickFieldCode answers what it can without the index (an
-    // empty field, a name whose records hold their fields, the same field as the name's last one);
+    // empty field, a name whose records hold their fields, one of the name's first few fields);
     // else it gives kUnknownField and the field's hash, and asks the index's place into the cache.
     // Then, once PrefetchStoredField has been called for all of them, LookUpField gives the code
     // (the field going into the tables).
@@ -59,20 +55,17 @@ public:
 private:
     static constexpr std::uint32_t kFolders = 0;  // the list of folder fields; names' lists follow
 
-    // How a name's values have turned out so far on this thread, and its last one.
-    struct FieldCounts {
+    // A name's values on this thread: how they have turned out so far, and the first few.
+    struct NameFields {
         std::uint32_t looked = 0;
         std::uint32_t added = 0;
         bool inRecords = false;
-        std::uint32_t lastCode = kUnknownField;
-        std::string_view last;
+        FewTexts first;
     };
 
     TextTable names_;
-    // Per name number plus one (0 for a log's start): the number of the name that followed it.
-    std::vector<std::uint32_t> following_;
     TextTable fields_;
-    std::vector<FieldCounts> counts_;  // per name number
+    std::vector<NameFields> byName_;  // per name number
     ByteArena records_;
 };
 
