@@ -14,23 +14,12 @@
 #include "analysis/export/internal/ExportTables.h"
 #include "analysis/export/internal/ExportedLog.h"
 #include "analysis/export/internal/FormatExportTime.h"
+#include "analysis/export/internal/OnExit.h"
 #include "analysis/work/ParallelFor.h"
 
 namespace tovrin {
 
 namespace {
-
-// Leaves the gate however the writing ends.
-class LeaveGateOnExit {
-public:
-    explicit LeaveGateOnExit(EntryGate& gate) : gate_(gate) {}
-    LeaveGateOnExit(const LeaveGateOnExit&) = delete;
-    LeaveGateOnExit& operator=(const LeaveGateOnExit&) = delete;
-    ~LeaveGateOnExit() { gate_.Leave(); }
-
-private:
-    EntryGate& gate_;
-};
 
 std::string FirstLine(const LocalDateTime& exportTime, const Culture& culture)
 {
@@ -78,7 +67,7 @@ Result<Done> Export(const FileNodeList& shownNodes, const std::string& chosenFol
     std::vector<FileNodePtr> files;
     CollectExportFiles(shownNodes, files);
     if (files.empty())
-        return Done{};  // no log gives a row: no file
+        return Done{};  // the tree holds no log: no file
 
     const ExportPaths paths(chosenFolder);
     ExportTables tables;
@@ -96,7 +85,7 @@ Result<Done> Export(const FileNodeList& shownNodes, const std::string& chosenFol
 
     if (!gate.TryEnter())
         return Failure::Stopped();
-    const LeaveGateOnExit leave(gate);
+    const OnExit leave([&] { gate.Leave(); });
     return WriteFile(filePath, head, rows, work.executor);
 }
 

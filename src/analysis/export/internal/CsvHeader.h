@@ -20,7 +20,7 @@ public:
     // The tables must be complete: every log has been read.
     explicit CsvHeader(const ExportTables& tables);
 
-    // Adds the log's names that are not columns yet, in the log's order.
+    // Adds the log's names that are not columns yet, in the record's order (see ExportedLog).
     void AddNamesOf(const ExportedLog& log);
 
     // The column of a name the header has been given (through AddNamesOf).

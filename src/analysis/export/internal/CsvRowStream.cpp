@@ -5,27 +5,11 @@
 #include <exception>
 #include <optional>
 
+#include "analysis/export/internal/OnExit.h"
 #include "analysis/export/internal/WriteTurns.h"
 #include "analysis/work/ParallelFor.h"
 
 namespace tovrin {
-
-namespace {
-
-// Passes a batch's turn on however its writing ends, so that the batches after it are never left
-// waiting.
-class PassTurnOnExit {
-public:
-    explicit PassTurnOnExit(WriteTurns& turns) : turns_(turns) {}
-    PassTurnOnExit(const PassTurnOnExit&) = delete;
-    PassTurnOnExit& operator=(const PassTurnOnExit&) = delete;
-    ~PassTurnOnExit() { turns_.Pass(); }
-
-private:
-    WriteTurns& turns_;
-};
-
-}  // namespace
 
 CsvRowStream::CsvRowStream(const std::vector<ExportedLog>& logs, const CsvRowWriter& rows) : logs_(logs), rows_(rows)
 {
@@ -43,8 +27,11 @@ CsvRowStream::CsvRowStream(const std::vector<ExportedLog>& logs, const CsvRowWri
         batches_.push_back(batch);
 }
 
-Result<Done> CsvRowStream::WriteTo(CsvFileWriter& file, Executor& executor) const
-{
+// What the threads that write one file share.
+struct CsvRowStream::Writing {
+    explicit Writing(CsvFileWriter& to) : file(to) {}
+
+    CsvFileWriter& file;
     WriteTurns turns;
     // Whether the file is whole so far: read and changed only in a batch's turn. Cleared while a
     // batch is written, so that nothing follows a batch that failed in any way.
@@ -53,36 +40,46 @@ Result<Done> CsvRowStream::WriteTo(CsvFileWriter& file, Executor& executor) cons
     // looks before its turn, when only batches before it can have failed).
     std::atomic<bool> failed = false;
     std::optional<Failure> failure;
+};
+
+Result<Done> CsvRowStream::WriteTo(CsvFileWriter& file, Executor& executor) const
+{
+    Writing writing(file);
     // A context without the job's stop: every batch is taken.
-    ParallelFor<Maker>(WorkContext{executor}, batches_.size(), [&](std::size_t i, Maker& maker) {
-        std::string_view rows;
-        std::exception_ptr notMade;
-        if (!failed.load(std::memory_order_relaxed)) {
-            try {
-                rows = Make(batches_[i], maker);
-            } catch (...) {
-                notMade = std::current_exception();  // rethrown in its turn, after the batches before it
-            }
-        }
-        turns.WaitFor(i);
-        const PassTurnOnExit passOn(turns);
-        if (!whole)
-            return;
-        whole = false;
-        if (notMade) {
-            failed.store(true, std::memory_order_relaxed);
-            std::rethrow_exception(notMade);
-        }
-        if (Result<Done> written = file.Write(rows); !written.Ok()) {
-            failed.store(true, std::memory_order_relaxed);
-            failure = written.Error();
-            return;
-        }
-        whole = true;
-    });
-    if (failure)
-        return *failure;
+    ParallelFor<Maker>(WorkContext{executor}, batches_.size(),
+                       [&](std::size_t batch, Maker& maker) { MakeAndWrite(batch, maker, writing); });
+    if (writing.failure)
+        return *writing.failure;
     return Done{};
+}
+
+void CsvRowStream::MakeAndWrite(std::size_t batch, Maker& maker, Writing& writing) const
+{
+    std::string_view rows;
+    std::exception_ptr notMade;
+    if (!writing.failed.load(std::memory_order_relaxed)) {
+        try {
+            rows = Make(batches_[batch], maker);
+        } catch (...) {
+            notMade = std::current_exception();  // rethrown in its turn, after the batches before it
+        }
+    }
+    writing.turns.WaitFor(batch);
+    // Passed on however the batch ends, so that the batches after it are never left waiting.
+    const OnExit passOn([&] { writing.turns.Pass(); });
+    if (!writing.whole)
+        return;
+    writing.whole = false;
+    if (notMade) {
+        writing.failed.store(true, std::memory_order_relaxed);
+        std::rethrow_exception(notMade);
+    }
+    if (Result<Done> written = writing.file.Write(rows); !written.Ok()) {
+        writing.failed.store(true, std::memory_order_relaxed);
+        writing.failure = written.Error();
+        return;
+    }
+    writing.whole = true;
 }
 
 std::string_view CsvRowStream::Make(const Batch& batch, Maker& maker) const

@@ -44,6 +44,10 @@ private:
         CsvRowWriter::Scratch scratch;
     };
 
+    struct Writing;
+
+    // Makes a batch's rows and, in its turn, writes them.
+    void MakeAndWrite(std::size_t batch, Maker& maker, Writing& writing) const;
     // The batch's rows, in the maker's buffer.
     std::string_view Make(const Batch& batch, Maker& maker) const;
 

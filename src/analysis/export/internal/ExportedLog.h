@@ -19,9 +19,11 @@ class ExportedLogBuilder;
 // Made by ExportedLogBuilder.
 //
 // The names are kept in the order of their numbers. That is the order the log met them in, as far
-// as the header needs: a thread numbers names as it first meets them and reads its logs in tree
-// order, so every name with a smaller number than a name new to the thread was met by an earlier
-// log and is in the header already, and the names new to the thread are numbered in the log's order.
+// as the header needs: a thread numbers names as it first meets them and takes its logs in tree
+// order, so the names numbered before the log began were met by earlier logs, whose names are in
+// the header before this log's, and the names new to the thread are numbered in the log's order.
+// (Only a record lost for want of memory can leave an earlier name out of the header; it then
+// comes in the order of the numbers.)
 //
 // A log that failed part-way keeps the names it met before the failure (they stay in the header)
 // but gives no row.
@@ -54,7 +56,7 @@ private:
 
     // The layout is a list of cells, one per name, each the gap from the name before it (the
     // names lie close together: a log lists about half of the names the thread knows) and, in a
-    // log with a row, the value's FieldCode, followed by the field itself when the record holds
+    // log with a row, the code of the value's field (see ThreadTables), followed by the field itself when the record holds
     // it. Nearly all gaps are small and nearly all codes are among a name's first few fields, so:
     // a byte below kOneCell holds two cells without a gap, with codes from kFirstNumber to
     // kFirstNumber + 7; a byte below kLongCell holds a cell with a gap below 11 and a code below

@@ -45,7 +45,7 @@ private:
         std::uint32_t nameId;
         std::size_t offset;  // of the value's field in fields_
         std::size_t length;  // 0 for an empty field
-        std::uint32_t code;  // of the field, as far as ThreadTables::QuickFieldCode knows it
+        std::uint32_t code;  // how the record keeps the field (see ThreadTables), once looked up
         std::uint64_t hash;  // of the field, for the tables
     };
 

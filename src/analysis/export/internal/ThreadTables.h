@@ -18,7 +18,7 @@ namespace tovrin {
 // once every log has been read.
 class ThreadTables {
 public:
-    // How a record keeps a value field (FieldCode): the empty field; a field the record holds itself;
+    // How a record keeps a value field, its code: the empty field; a field the record holds itself;
     // or, from kFirstNumber on, a field of the name's list in the tables.
     static constexpr std::uint32_t kEmptyField = 0;
     static constexpr std::uint32_t kFieldInRecord = 1;
