@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -209,6 +212,39 @@ TEST_F(CsvExportEquivalence, SubtreeSeenFromAnotherFolder)
     });
     ASSERT_NE(folder, tree_->end());
     ExpectSameText((*folder)->Children, corpus_->Path("elsewhere/deeper"));
+}
+
+
+// A limit on the size of files the process may write makes a write fail part-way through the rows,
+// as a full disk would: the failure is reported, and the file holds the bytes written before it,
+// in their order.
+TEST_F(CsvExportEquivalence, WriteFailingPartWayLeavesWhatCameBefore)
+{
+    const Culture culture = test::GermanCulture();
+    const std::string expected = test::kByteOrderMark + ReferenceCsvText(*tree_, corpus_->Path(), culture);
+    const test::FixtureFolder output;
+    const std::string path = output.Path("export.csv");
+    for (const rlim_t limit : {rlim_t{4096}, rlim_t{expected.size() / 3}, rlim_t{expected.size() - 1}}) {
+        std::filesystem::remove(path);
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        // Past the limit a write fails with EFBIG instead of ending the process with SIGXFSZ.
+        const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = limit;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        EntryGate gate;
+        const Result<Done> exported =
+            ExportCsvFile(*tree_, corpus_->Path(), path, culture, [] { return kExportTime; }, test::TestWork(), gate);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedSignal);
+
+        ASSERT_FALSE(exported.Ok()) << limit;
+        EXPECT_TRUE(exported.Error().Message.starts_with("Could not write \"" + path + "\": ")) << exported.Error().Message;
+        const std::string written = test::FileBytes(path).value_or("");
+        EXPECT_EQ(written.size(), limit);
+        EXPECT_TRUE(expected.starts_with(written)) << limit;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "analysis/export/internal/CsvRowStream.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <exception>
@@ -13,12 +14,17 @@ namespace tovrin {
 
 CsvRowStream::CsvRowStream(const std::vector<ExportedLog>& logs, const CsvRowWriter& rows) : logs_(logs), rows_(rows)
 {
+    const auto length = [&](const ExportedLog& log) { return log.HasRow() ? rows_.RowLength(log) : 0; };
+    std::size_t total = 0;
+    for (const ExportedLog& log : logs_)
+        total += length(log);
+    // Small batches keep several threads busy in a small export; large ones cost fewer turns.
+    const std::size_t batchBytes = std::clamp(total / kBatches, kLeastBatchBytes, kMostBatchBytes);
     Batch batch{0, 0, 0};
     for (std::size_t i = 0; i < logs_.size(); ++i) {
-        if (logs_[i].HasRow())
-            batch.bytes += rows_.RowLength(logs_[i]);
+        batch.bytes += length(logs_[i]);
         batch.end = i + 1;
-        if (batch.bytes >= kBatchBytes) {
+        if (batch.bytes >= batchBytes) {
             batches_.push_back(batch);
             batch = {batch.end, batch.end, 0};
         }

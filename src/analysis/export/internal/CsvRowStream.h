@@ -14,10 +14,10 @@
 namespace tovrin {
 
 // Writes the export's rows to its file in row order as they are made, so that the rows never stand
-// in memory all at once. The rows are cut into batches of about kBatchBytes; each batch is made on
-// one thread into that thread's buffer, several batches at once, and written as soon as the
-// batches before it are. So the rows cost a batch per thread, and the file is written while the
-// next batches are made.
+// in memory all at once. The rows are cut into batches (a sixty-fourth of the rows' bytes, from
+// 64 KiB to 1 MiB); each batch is made on one thread into that thread's buffer, several batches at
+// once, and written as soon as the batches before it are. So the rows cost a batch per thread,
+// and the file is written while the next batches are made.
 class CsvRowStream {
 public:
     // The row writer's header must hold every name of the logs.
@@ -29,7 +29,9 @@ public:
     Result<Done> WriteTo(CsvFileWriter& file, Executor& executor) const;
 
 private:
-    static constexpr std::size_t kBatchBytes = std::size_t{256} << 10;
+    static constexpr std::size_t kBatches = 64;
+    static constexpr std::size_t kLeastBatchBytes = std::size_t{64} << 10;
+    static constexpr std::size_t kMostBatchBytes = std::size_t{1} << 20;
 
     // A run of logs whose rows are made and written together.
     struct Batch {

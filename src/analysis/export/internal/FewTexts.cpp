@@ -9,10 +9,11 @@ std::uint32_t FewTexts::Find(std::string_view text) const
 {
     const std::uint64_t head = Head(text);
     for (std::uint32_t place = 0; place < size_; ++place) {
-        if (heads_[place] == head && lengths_[place] == text.size()
+        const Known& known = known_[place];
+        if (known.head == head && known.length == text.size()
             && (text.size() <= sizeof head
-                || std::memcmp(texts_[place] + sizeof head, text.data() + sizeof head, text.size() - sizeof head) == 0))
-            return numbers_[place];
+                || std::memcmp(known.text + sizeof head, text.data() + sizeof head, text.size() - sizeof head) == 0))
+            return known.number;
     }
     return kNone;
 }
@@ -21,11 +22,7 @@ void FewTexts::Add(std::string_view text, std::uint32_t number)
 {
     if (size_ == kCapacity || text.size() > UINT32_MAX)
         return;
-    heads_[size_] = Head(text);
-    lengths_[size_] = static_cast<std::uint32_t>(text.size());
-    texts_[size_] = text.data();
-    numbers_[size_] = number;
-    ++size_;
+    known_[size_++] = {Head(text), text.data(), static_cast<std::uint32_t>(text.size()), number};
 }
 
 std::uint64_t FewTexts::Head(std::string_view text)

@@ -23,13 +23,17 @@ public:
     void Add(std::string_view text, std::uint32_t number);
 
 private:
-    // The first eight bytes, zeros after a shorter text.
+    // A text as it is compared, all in one place: most lookups end at the first one.
+    struct Known {
+        std::uint64_t head = 0;  // the first eight bytes, zeros after a shorter text
+        const char* text = nullptr;
+        std::uint32_t length = 0;
+        std::uint32_t number = 0;
+    };
+
     static std::uint64_t Head(std::string_view text);
 
-    std::array<std::uint64_t, kCapacity> heads_{};
-    std::array<std::uint32_t, kCapacity> lengths_{};
-    std::array<const char*, kCapacity> texts_{};
-    std::array<std::uint32_t, kCapacity> numbers_{};
+    std::array<Known, kCapacity> known_{};
     std::uint32_t size_ = 0;
 };
 
