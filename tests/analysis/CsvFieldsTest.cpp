@@ -58,6 +58,10 @@ TEST(EscapeCsv, QuotesEveryNonEmptyTextAndDoublesInnerQuotes)
         std::string room(2 * c.text.value_or("").size() + 2, '-');
         const char* end = PutCsvField(room.data(), c.text.value_or(""));
         EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(end - room.data())), c.field);
+        // What goes between the quotes.
+        end = PutEscapedText(room.data(), c.text.value_or(""));
+        EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(end - room.data())),
+                  c.field.empty() ? c.field : c.field.substr(1, c.field.size() - 2));
     }
 }
 
@@ -142,28 +146,28 @@ TEST(ThreadTables, RepeatedValuesAreNumberedAndAComputersOwnStayInTheRecords)
     EXPECT_EQ(CodeOf(tables, 0, ""), ThreadTables::kEmptyField);
     // Values that repeat: one number each, per name, whatever came between; more than a name's
     // first few are found through the index.
-    const std::uint32_t dell = CodeOf(tables, 0, "\"Dell\"");
-    const std::uint32_t hp = CodeOf(tables, 0, "\"HP\"");
+    const std::uint32_t dell = CodeOf(tables, 0, "Dell");
+    const std::uint32_t hp = CodeOf(tables, 0, "HP");
     EXPECT_EQ(dell, ThreadTables::kFirstNumber);
     EXPECT_EQ(hp, ThreadTables::kFirstNumber + 1);
-    EXPECT_EQ(CodeOf(tables, 1, "\"HP\""), ThreadTables::kFirstNumber);
+    EXPECT_EQ(CodeOf(tables, 1, "HP"), ThreadTables::kFirstNumber);
     for (int i = 0; i < 20; ++i)
         ASSERT_EQ(CodeOf(tables, 3, std::to_string(i)), ThreadTables::kFirstNumber + i);
     for (int i = 0; i < 1000; ++i) {
-        ASSERT_EQ(CodeOf(tables, 0, i % 3 == 0 ? "\"HP\"" : "\"Dell\""), i % 3 == 0 ? hp : dell);
+        ASSERT_EQ(CodeOf(tables, 0, i % 3 == 0 ? "HP" : "Dell"), i % 3 == 0 ? hp : dell);
         ASSERT_EQ(CodeOf(tables, 3, std::to_string(i % 20)), ThreadTables::kFirstNumber + i % 20);
         // A name whose values are mostly new goes on numbering them for a while, then leaves them
         // to the records.
-        const std::string serial = "\"SN-" + std::to_string(i) + '"';
+        const std::string serial = "SN-" + std::to_string(i);
         const std::uint32_t code = CodeOf(tables, 2, serial);
         if (i < 64)
             ASSERT_EQ(tables.ValueField(2, code), serial);
         else
             ASSERT_EQ(code, ThreadTables::kFieldInRecord) << i;
     }
-    EXPECT_EQ(tables.ValueField(0, dell), "\"Dell\"");
-    EXPECT_EQ(tables.ValueField(0, hp), "\"HP\"");
-    EXPECT_EQ(tables.ValueField(1, ThreadTables::kFirstNumber), "\"HP\"");
+    EXPECT_EQ(tables.ValueField(0, dell), "Dell");
+    EXPECT_EQ(tables.ValueField(0, hp), "HP");
+    EXPECT_EQ(tables.ValueField(1, ThreadTables::kFirstNumber), "HP");
     // Names are numbered in the order met.
     EXPECT_EQ(tables.InternName("OS"), 0u);
     EXPECT_EQ(tables.InternName("RAM"), 1u);
@@ -181,15 +185,6 @@ std::vector<std::pair<std::uint32_t, std::string>> ValuesOf(const ExportedLog& l
     std::vector<std::pair<std::uint32_t, std::string>> values;
     log.ForEachValue(tables, [&](std::uint32_t nameId, std::string_view field) { values.emplace_back(nameId, field); });
     return values;
-}
-
-// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on '"' + string chains.
-std::string Quoted(std::string_view text)
-{
-    std::string field = "\"";
-    field += text;
-    field += '"';
-    return field;
 }
 
 std::vector<std::uint32_t> NamesOf(const ExportedLog& log)
@@ -222,22 +217,23 @@ TEST(ExportedLogBuilder, KeepsEachNamesLastValueInTheOrderOfTheNumbers)
     builder.Build(tables, log);
 
     using Values = std::vector<std::pair<std::uint32_t, std::string>>;
-    EXPECT_EQ(ValuesOf(log, tables), (Values{{5, R"("second")"}, {7, ""}, {200, ""}}));
+    EXPECT_EQ(ValuesOf(log, tables), (Values{{5, "second"}, {7, ""}, {200, ""}}));
     EXPECT_EQ(NamesOf(log), (std::vector<std::uint32_t>{5, 7, 200}));
     EXPECT_EQ(log.Table(), 3u);
     EXPECT_EQ(log.NameEnd(), 201u);
     EXPECT_TRUE(log.HasRow());
-    EXPECT_EQ(tables.FolderField(log.FolderField()), R"("site\room")");
-    EXPECT_EQ(log.FileField(), R"("pc.html")");
+    // Kept escaped, without their quotes; the row's bytes count them.
+    EXPECT_EQ(tables.FolderField(log.FolderField()), R"(site\room)");
+    EXPECT_EQ(log.FileField(), "pc.html");
     EXPECT_EQ(log.FieldBytes(), 8u + 11u + 9u);  // "second", "site\room", "pc.html"
 
     // The next log starts empty.
     builder.Start(3);
     builder.AddName(7);
-    builder.SetValue("seven");
+    builder.SetValue(R"(a "b")");
     builder.SetRow(".", "b.html");
     builder.Build(tables, log);
-    EXPECT_EQ(ValuesOf(log, tables), (Values{{7, R"("seven")"}}));
+    EXPECT_EQ(ValuesOf(log, tables), (Values{{7, R"(a ""b"")"}}));
     EXPECT_EQ(log.NameEnd(), 8u);
 }
 
@@ -272,11 +268,11 @@ TEST(ExportedLogBuilder, RecordsReadBackAsBuilt)
     auto valuesOf = [](std::size_t i) {
         Values values;
         const std::string big = i == 1234 ? std::string(5u << 20, 'h') : std::string(1000 + i % 2000, static_cast<char>('a' + i % 26));
-        values.emplace_back(0, Quoted(std::string("v").append(std::to_string(i % 40))));   // a few dozen values, numbered
-        values.emplace_back(1, Quoted(big));                           // mostly new: held by the records
-        values.emplace_back(9, Quoted(std::to_string(i % 3)));         // a gap of 7 names
-        values.emplace_back(10 + i % 700, "");                         // gaps of any length, empty fields
-        values.emplace_back(5000, Quoted(i % 2 == 0 ? "even" : "odd"));
+        values.emplace_back(0, std::string("v").append(std::to_string(i % 40)));  // a few dozen values, numbered
+        values.emplace_back(1, big);                                           // mostly new: held by the records
+        values.emplace_back(9, std::to_string(i % 3));                         // a gap of 7 names
+        values.emplace_back(10 + i % 700, "");                                 // gaps of any length, empty fields
+        values.emplace_back(5000, i % 2 == 0 ? "even" : "odd");
         return values;
     };
     auto fileOf = [](std::size_t i) { return std::to_string(i) + ".html"; };
@@ -286,12 +282,12 @@ TEST(ExportedLogBuilder, RecordsReadBackAsBuilt)
         ExportedLogBuilder builder;
         for (std::size_t i = 0; i < logs.size(); ++i) {
             builder.Start(0);
-            // Listed last name first: the record keeps them in the order of their numbers.
+            // Listed last name first: the record keeps them in the order of their numbers. Half of
+            // the logs' values are copied, half stay where they are until the record is made.
             const Values values = valuesOf(i);
             for (auto value = values.rbegin(); value != values.rend(); ++value) {
                 builder.AddName(value->first);
-                const std::string& field = value->second;
-                builder.SetValue(field.empty() ? std::string_view() : std::string_view(field).substr(1, field.size() - 2));
+                builder.SetValue(value->second, i % 2 == 0);
             }
             builder.SetRow("f", fileOf(i));
             builder.Build(tables, logs[i]);
@@ -299,8 +295,8 @@ TEST(ExportedLogBuilder, RecordsReadBackAsBuilt)
     }
     for (std::size_t i = 0; i < logs.size(); ++i) {
         ASSERT_TRUE(ValuesOf(logs[i], tables) == valuesOf(i)) << i;
-        EXPECT_EQ(logs[i].FileField(), Quoted(fileOf(i)));
-        EXPECT_EQ(tables.FolderField(logs[i].FolderField()), "\"f\"");
+        EXPECT_EQ(logs[i].FileField(), fileOf(i));
+        EXPECT_EQ(tables.FolderField(logs[i].FolderField()), "f");
     }
 }
 

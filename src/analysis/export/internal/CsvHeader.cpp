@@ -51,12 +51,4 @@ void CsvHeader::AppendLine(std::string& text) const
     text += "\r\n";
 }
 
-std::size_t CsvHeader::LineLength() const
-{
-    std::size_t length = CsvFieldLength(kFixedColumns[0]) + 1 + CsvFieldLength(kFixedColumns[1]) + 2;
-    for (const std::string_view name : names_)
-        length += 1 + CsvFieldLength(name);
-    return length;
-}
-
 }  // namespace tovrin

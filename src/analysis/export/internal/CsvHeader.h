@@ -29,7 +29,6 @@ public:
 
     // The header line: "FolderPath", "FileName", then every column's name, ending in CR LF.
     void AppendLine(std::string& text) const;
-    std::size_t LineLength() const;
 
 private:
     static constexpr std::uint32_t kNoColumn = UINT32_MAX;

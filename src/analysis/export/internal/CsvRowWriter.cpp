@@ -12,6 +12,17 @@ char* Put(char* out, std::string_view text)
     return out + text.size();
 }
 
+// A field kept without its quotes, with them (none for an empty field).
+char* PutQuoted(char* out, std::string_view field)
+{
+    if (field.empty())
+        return out;
+    *out++ = '"';
+    out = Put(out, field);
+    *out++ = '"';
+    return out;
+}
+
 char* PutCommas(char* out, std::size_t count)
 {
     std::memset(out, ',', count);
@@ -32,16 +43,16 @@ char* CsvRowWriter::WriteRow(char* out, const ExportedLog& log, Scratch& scratch
         scratch.fields.push_back(field);
     });
 
-    out = Put(out, tables.FolderField(log.FolderField()));
+    out = PutQuoted(out, tables.FolderField(log.FolderField()));
     *out++ = ',';
-    out = Put(out, log.FileField());
+    out = PutQuoted(out, log.FileField());
     std::size_t commas = 0;  // owed before the next field: one per column, empty ones included
     for (std::uint32_t& slot : scratch.slots) {
         ++commas;
         if (slot == kEmpty)
             continue;
         out = PutCommas(out, commas);
-        out = Put(out, scratch.fields[slot]);
+        out = PutQuoted(out, scratch.fields[slot]);
         commas = 0;
         slot = kEmpty;  // ready for the next row
     }

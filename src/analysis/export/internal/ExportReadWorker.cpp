@@ -75,8 +75,9 @@ bool ExportReadWorker::RecordProperties(const FlatLogData& data, const Culture& 
             // The untrimmed name and value: the decoding looks at both as the log writes them.
             builder_.SetValue(TransformValue(property->Name, property->Value, culture));
         } else {
-            // What TransformValue gives for any other name, without a string of its own.
-            builder_.SetValue(Trimmed(property->Value.value_or(std::string_view())));
+            // What TransformValue gives for any other name, without a string of its own: a view
+            // into what the reader holds until the next log.
+            builder_.SetValue(Trimmed(property->Value.value_or(std::string_view())), true);
         }
         return true;
     });

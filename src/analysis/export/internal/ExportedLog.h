@@ -40,15 +40,16 @@ public:
     template <typename Visit>
     void ForEachName(Visit&& visit) const;
     // visit(nameId, field) for every name met by a log that gives a row, in the order of the
-    // numbers, with its value's field (CSV form, empty for an empty field); the log's tables must
-    // be given.
+    // numbers, with its value's field, escaped, without the quotes every non-empty field gets
+    // (empty for an empty field); the log's tables must be given.
     template <typename Visit>
     void ForEachValue(const ThreadTables& tables, Visit&& visit) const;
 
-    // The folder field's number (ThreadTables::FolderField) and the file field, in CSV form.
+    // The folder field's number (ThreadTables::FolderField) and the file field, escaped, without
+    // their quotes.
     std::uint32_t FolderField() const { return folder_; }
     std::string_view FileField() const { return {bytes_ + layoutBytes_, fileBytes_}; }
-    // The bytes of all fields of the row: values, folder and file.
+    // The bytes of all fields of the row in CSV form, quotes included: values, folder and file.
     std::size_t FieldBytes() const { return fieldBytes_; }
 
 private:

@@ -10,10 +10,10 @@ namespace tovrin {
 
 namespace {
 
-void PutCsvFieldInto(std::string& field, std::string_view text)
+void EscapeInto(std::string& field, std::string_view text)
 {
-    field.clear();
-    AppendCsvField(field, text);
+    field.resize(2 * text.size());
+    field.resize(static_cast<std::size_t>(PutEscapedText(field.data(), text) - field.data()));
 }
 
 }  // namespace
@@ -36,36 +36,44 @@ void ExportedLogBuilder::AddName(std::uint32_t nameId)
     if (nameId >= entryOf_.size())
         entryOf_.resize(std::max<std::size_t>(nameId + 1, entryOf_.size() * 2), kNone);
     if (entryOf_[nameId] == kNone) {
-        entries_.push_back({nameId, fieldBytes_, 0, 0, 0});
+        entries_.push_back({nameId, 0, nullptr, 0, 0, 0});
         entryOf_[nameId] = static_cast<std::uint32_t>(entries_.size() - 1);
         nameEnd_ = std::max(nameEnd_, nameId + 1);
     }
     current_ = entryOf_[nameId];
 }
 
-void ExportedLogBuilder::SetValue(std::string_view value)
+void ExportedLogBuilder::SetValue(std::string_view value, bool stays)
 {
     Entry& entry = entries_[current_];
     // The last field written is written over (a name listed twice in a row leaves nothing behind);
     // any other replaced field stays in the buffer, unused.
-    if (entry.offset + entry.length == fieldBytes_)
+    if (entry.elsewhere == nullptr && entry.offset + entry.length == fieldBytes_)
         fieldBytes_ = entry.offset;
     liveBytes_ -= entry.length;
     entry.length = 0;
-    // Room for the longest field the value can give, every character a doubled quote.
-    const std::size_t room = fieldBytes_ + 2 * value.size() + 2;
-    if (fields_.size() < room)
-        fields_.resize(std::max(room, fields_.size() * 2));
-    entry.offset = fieldBytes_;
-    fieldBytes_ = static_cast<std::size_t>(PutCsvField(fields_.data() + fieldBytes_, value) - fields_.data());
-    entry.length = fieldBytes_ - entry.offset;
+    entry.elsewhere = nullptr;
+    if (value.empty())
+        return;
+    if (stays && std::memchr(value.data(), '"', value.size()) == nullptr) {
+        entry.elsewhere = value.data();
+        entry.length = value.size();
+    } else {
+        // Room for the longest field the value can give, every character a doubled quote.
+        const std::size_t room = fieldBytes_ + 2 * value.size();
+        if (fields_.size() < room)
+            fields_.resize(std::max(room, fields_.size() * 2));
+        entry.offset = fieldBytes_;
+        fieldBytes_ = static_cast<std::size_t>(PutEscapedText(fields_.data() + fieldBytes_, value) - fields_.data());
+        entry.length = fieldBytes_ - entry.offset;
+    }
     liveBytes_ += entry.length;
 }
 
 void ExportedLogBuilder::SetRow(std::string_view folder, std::string_view file)
 {
-    PutCsvFieldInto(folder_, folder);
-    PutCsvFieldInto(file_, file);
+    EscapeInto(folder_, folder);
+    EscapeInto(file_, file);
     hasRow_ = true;
 }
 
@@ -86,11 +94,21 @@ void ExportedLogBuilder::Build(ThreadTables& tables, ExportedLog& log)
     }
     built.layoutBytes_ = layoutBytes;
     built.fileBytes_ = fileBytes;
-    built.fieldBytes_ = hasRow_ ? liveBytes_ + folder_.size() + file_.size() : 0;
+    built.fieldBytes_ = hasRow_ ? RowFieldBytes() : 0;
     built.table_ = table_;
     built.nameEnd_ = nameEnd_;
     built.hasRow_ = hasRow_;
     log = built;
+}
+
+std::size_t ExportedLogBuilder::RowFieldBytes() const
+{
+    // Every non-empty field gets its quotes.
+    const auto quoted = [](std::size_t length) { return length > 0 ? length + 2 : 0; };
+    std::size_t bytes = quoted(folder_.size()) + quoted(file_.size());
+    for (const Entry& entry : entries_)
+        bytes += quoted(entry.length);
+    return bytes;
 }
 
 void ExportedLogBuilder::OrderByName()

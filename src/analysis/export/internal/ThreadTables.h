@@ -13,9 +13,9 @@ namespace tovrin {
 
 // What one thread that reads logs for the export keeps, from its first log until the export's last
 // row is written: its numbers for the property names it met, the value and folder fields it met
-// (in CSV form, each distinct one once), and the records of the logs it read, which refer to all
-// of these by number. Written only by its own thread while the logs are read; read by any thread
-// once every log has been read.
+// (escaped for CSV, without their quotes; each distinct one once), and the records of the logs it
+// read, which refer to all of these by number. Written only by its own thread while the logs are
+// read; read by any thread once every log has been read.
 class ThreadTables {
 public:
     // How a record keeps a value field, its code: the empty field; a field the record holds itself;
