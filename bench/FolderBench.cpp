@@ -10,7 +10,6 @@
 // that of the phases up to it.
 
 #include <sys/resource.h>
-
 #include <unistd.h>
 
 #include <chrono>
