@@ -249,7 +249,6 @@ TEST_F(CsvExport, ExportTimeFollowsTheCultureAndIsTakenAfterReading)
     EXPECT_EQ(text.substr(0, text.find("\r\n")), FirstLine("2025.01.31 14:05:00"));
 }
 
-
 // What reaches the file when the export cannot run to its end, or may not begin writing.
 class CsvExportFile : public CsvExport {
 protected:
@@ -290,8 +289,9 @@ TEST_F(CsvExportFile, FileAnotherExportIsWritingIsLeftUntouched)
     EXPECT_EQ(refused.Error().Message, "Could not open \"" + path + "\": another export is writing it");
     EXPECT_EQ(test::FileBytes(path), "being written");
     ::close(other);
-    EXPECT_TRUE(ExportTo(path, test::TestWork(), gate).Ok());  // the gate was left as it was found
+    EXPECT_TRUE(ExportTo(path, test::TestWork(), gate).Ok());
     EXPECT_EQ(test::FileBytes(path), test::kByteOrderMark + Export(Tree()));
+    gate.CloseAndWait();  // returns at once: both exports left the gate
 }
 
 TEST_F(CsvExportFile, FailuresOfTheFileAreReported)
@@ -315,6 +315,7 @@ TEST_F(CsvExportFile, FailuresOfTheFileAreReported)
         EXPECT_FALSE(exported.WasStopped());
         EXPECT_TRUE(exported.Error().Message.starts_with(std::string(c.failure) + " \"" + c.path + "\": "))
             << exported.Error().Message;
+        gate.CloseAndWait();  // returns at once: the failed export left the gate
     }
 }
 
