@@ -1,7 +1,8 @@
-// The CSV export's text (BuildCsvText) of a generated folder of logs, as "Export CSV" builds it:
-// every log read and parsed again, merged in tree order into one text. Reports the text's size and
-// columns, the speed in MB of CSV and logs per second, and the process's peak memory against the
-// text's size (the logs are generated in a child process, so that only the export counts).
+// The CSV export (ExportCsvFile) of a generated folder of logs into a file, as "Export CSV" makes
+// it: every log read and parsed again, merged in tree order, and the rows written in batches.
+// Reports the file's size and columns, the speed in MB of CSV and logs per second, and the
+// process's peak memory against the file's size (the logs are generated in a child process, so
+// that only the export counts).
 //
 // TOVRIN_CSV_BENCH_LOGS sets the number of logs (2000 by default).
 
@@ -13,11 +14,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 
 #include "LogCorpusGenerator.h"
-#include "analysis/export/BuildCsvText.h"
+#include "analysis/export/ExportCsvFile.h"
 #include "analysis/tree/FileNode.h"
 #include "analysis/tree/TreeFilter.h"
 #include "analysis/work/ThreadPool.h"
@@ -98,38 +100,46 @@ private:
     double rssBefore_ = 0;
 };
 
-// The fields of the text's second line (the header), quotes respected.
-std::size_t HeaderFields(std::string_view text)
+// The fields of the file's second line (the header), quotes respected; read a piece at a time, so
+// that the file's size does not add to the memory measured.
+std::size_t HeaderFields(const fs::path& path)
 {
+    std::ifstream file(path, std::ios::binary);
+    std::size_t lineEnds = 0;
     std::size_t fields = 1;
     bool quoted = false;
-    for (std::size_t i = text.find("\r\n") + 2; i < text.size(); ++i) {
-        const char c = text[i];
+    for (char c; lineEnds < 2 && file.get(c);) {
         if (c == '"')
             quoted = !quoted;
-        else if (c == ',' && !quoted)
+        else if (c == '\n' && !quoted)
+            ++lineEnds;
+        else if (c == ',' && !quoted && lineEnds == 1)
             ++fields;
-        else if (c == '\r' && !quoted)
-            break;
     }
     return fields;
 }
 
-void BuildCsvTextOfLogs(benchmark::State& state)
+void ExportCsvFileOfLogs(benchmark::State& state)
 {
     const BenchCorpus& corpus = BenchCorpus::Get();
     const Culture culture;
     const double rssBefore = corpus.PeakRssBeforeMb();
+    const fs::path file = corpus.Root() + ".csv";
     ThreadPool pool;
+    EntryGate gate;
     std::size_t csvBytes = 0;
-    std::size_t columns = 0;
     for (auto _ : state) {
-        const CsvText text =
-            std::move(BuildCsvText(corpus.Nodes(), corpus.Root(), culture, [] { return LocalDateTime{}; }, WorkContext{pool}).Value());
-        csvBytes = text.Size();
-        columns = HeaderFields(text.View());
-        benchmark::DoNotOptimize(text.View().data());
+        const Result<Done> exported =
+            ExportCsvFile(corpus.Nodes(), corpus.Root(), file, culture, [] { return LocalDateTime{}; }, WorkContext{pool}, gate);
+        if (!exported.Ok()) {
+            state.SkipWithError(exported.Error().Message.c_str());
+            return;
+        }
+        csvBytes = fs::file_size(file);
     }
+    const std::size_t columns = HeaderFields(file);
+    std::error_code ignored;
+    fs::remove(file, ignored);
     const double csvMb = static_cast<double>(csvBytes) / (1024.0 * 1024.0);
     const double peakMb = PeakRssMb();
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(csvBytes));
@@ -140,10 +150,10 @@ void BuildCsvTextOfLogs(benchmark::State& state)
     state.counters["columns"] = static_cast<double>(columns);
     state.counters["peak_rss_MB"] = peakMb;
     state.counters["rss_before_MB"] = rssBefore;
-    // The memory the export added at its peak, in CSV sizes.
+    // The memory the export added at its peak, in sizes of its file.
     state.counters["peak_over_csv"] = (peakMb - rssBefore) / csvMb;
 }
 
 }  // namespace
 
-BENCHMARK(BuildCsvTextOfLogs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExportCsvFileOfLogs)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,24 +1,27 @@
 // Runs the core on a real folder as the window would, one phase after another: the scan, a refresh
-// with no filter, a refresh filtered by the largest Manufacturer and Chassis slices, and the CSV text
-// of every log shown with no filter. Prints one JSON line last with each phase's seconds, the log
-// counts and the peak memory of the process.
+// with no filter, a refresh filtered by the largest Manufacturer and Chassis slices, and the CSV
+// export of every log shown with no filter, written to a file. Prints one JSON line last with each
+// phase's seconds, the log counts, the CSV file's size in bytes and the peak memory of the process.
 //
 //   FolderBench DIR [--csv FILE] [--until scan|refresh|csv]
 //
-// --csv writes the export's bytes to FILE as the export command would (English culture);
-// --until stops after a phase, so that the peak memory is that of the phases up to it.
+// --csv exports to FILE as the export command would (English culture); without it the export goes
+// to a temporary file, removed afterwards. --until stops after a phase, so that the peak memory is
+// that of the phases up to it.
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
+#include <system_error>
 
-#include "analysis/export/BuildCsvText.h"
-#include "analysis/export/WriteCsvFile.h"
+#include "analysis/export/ExportCsvFile.h"
 #include "analysis/filters/RefreshCounts.h"
 #include "analysis/scan/LoadAndScanDirectory.h"
 #include "analysis/tree/TreeFilter.h"
@@ -123,16 +126,26 @@ int main(int argc, char** argv)
     }
 
     if (options.until == "csv") {
-        CsvText csv;
-        const double csvSeconds = Seconds(
-            [&] { csv = std::move(BuildCsvText(*tree, options.folder, english, [] { return LocalNow(); }, work).Value()); });
-        json += ", \"csv_s\": " + std::to_string(csvSeconds) + ", \"csv_bytes\": " + std::to_string(csv.Size());
-        if (!options.csvFile.empty()) {
-            if (const Result<Done> written = WriteCsvFile(options.csvFile, csv.View()); !written.Ok()) {
-                std::fprintf(stderr, "%s\n", written.Error().Message.c_str());
-                return 1;
-            }
+        const bool temporary = options.csvFile.empty();
+        const std::filesystem::path file = temporary
+            ? std::filesystem::temp_directory_path() / ("FolderBench-" + std::to_string(::getpid()) + ".csv")
+            : std::filesystem::path(options.csvFile);
+        EntryGate gate;
+        std::optional<Result<Done>> exported;
+        const double csvSeconds = Seconds([&] {
+            exported.emplace(ExportCsvFile(*tree, options.folder, file, english, [] { return LocalNow(); }, work, gate));
+        });
+        std::error_code error;
+        std::uintmax_t csvBytes = std::filesystem::file_size(file, error);
+        if (error)
+            csvBytes = 0;  // no log: no file
+        if (temporary)
+            std::filesystem::remove(file, error);
+        if (!exported->Ok()) {
+            std::fprintf(stderr, "%s\n", exported->Error().Message.c_str());
+            return 1;
         }
+        json += ", \"csv_s\": " + std::to_string(csvSeconds) + ", \"csv_bytes\": " + std::to_string(csvBytes);
     }
     json += ", \"peak_rss_mb\": " + std::to_string(PeakRssMegabytes()) + "}";
     std::printf("%s\n", json.c_str());

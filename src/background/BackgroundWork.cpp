@@ -3,9 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "analysis/export/BuildCsvText.h"
+#include "analysis/export/ExportCsvFile.h"
 #include "analysis/export/LocalDateTime.h"
-#include "analysis/export/WriteCsvFile.h"
 #include "analysis/filters/RefreshCounts.h"
 #include "analysis/scan/LoadAndScanDirectory.h"
 #include "background/JobMailbox.h"
@@ -25,24 +24,6 @@ void Capture(std::optional<tovrin::Result<T>>& slot, Body&& body) noexcept
         } catch (...) {
         }
     }
-}
-
-// Builds the export's text and writes it, unless the program is ending before the writing begins.
-tovrin::Result<tovrin::Done> Export(const tovrin::FileNodeList& shown, const std::string& chosenFolder,
-                                    const std::string& file, const tovrin::Culture& culture,
-                                    const tovrin::WorkContext& context, tovrin::EntryGate& gate)
-{
-    const tovrin::Result<tovrin::CsvText> text =
-        tovrin::BuildCsvText(shown, chosenFolder, culture, [] { return tovrin::LocalNow(); }, context);
-    if (!text.Ok())
-        return text.Error();
-    if (text.Value().Empty())
-        return tovrin::Done{};  // no log gives a row: no file
-    if (!gate.TryEnter())
-        return tovrin::Failure::Stopped();
-    tovrin::Result<tovrin::Done> written = tovrin::WriteCsvFile(file, text.Value().View());
-    gate.Leave();
-    return written;
 }
 
 }  // namespace
@@ -150,7 +131,12 @@ void BackgroundWork::StartExport(std::shared_ptr<const tovrin::FileNodeList> sho
     runner_(
         [result, shown = std::move(shown), chosenFolder = std::move(chosenFolder), file = std::move(file),
          culture = std::move(culture), context = ContextFor(job), pool = pool_, gate = writingGate_] {
-            Capture(*result, [&] { return Export(*shown, chosenFolder, file, culture, context, *gate); });
+            // The gate lets the program's end wait for a file being written, or keep one from
+            // being begun.
+            Capture(*result, [&] {
+                return tovrin::ExportCsvFile(*shown, chosenFolder, file, culture, [] { return tovrin::LocalNow(); },
+                                             context, *gate);
+            });
         },
         [this, number = job.number, result, done = std::move(done)] {
             End(number);

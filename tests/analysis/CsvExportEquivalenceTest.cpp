@@ -1,9 +1,13 @@
-// The export reads its logs in parallel and merges them in tree order; this checks it against the
-// export done one log after another, on a generated folder with broken logs of every kind.
+// The export reads its logs in parallel, merges them in tree order and writes its rows in batches
+// made in parallel; this checks its file against the export done one log after another, on a
+// generated folder with broken logs of every kind.
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,11 +16,10 @@
 #include <vector>
 
 #include "CsvExportTestNodes.h"
+#include "ExportedCsvText.h"
 #include "FixtureFolder.h"
 #include "LogCorpusGenerator.h"
 #include "TestCultures.h"
-#include "TestWork.h"
-#include "analysis/export/BuildCsvText.h"
 #include "analysis/export/CollectExportFiles.h"
 #include "analysis/export/EscapeCsv.h"
 #include "analysis/export/ProgramDisplayName.h"
@@ -173,7 +176,9 @@ protected:
     static void ExpectSameText(const FileNodeList& nodes, const std::string& chosen)
     {
         const Culture culture = test::GermanCulture();
-        const std::string text(BuildCsvText(nodes, chosen, culture, [] { return kExportTime; }, tovrin::test::TestWork()).Value().View());
+        const test::FixtureFolder output;
+        const std::string text =
+            test::ExportedText(nodes, chosen, output.Path("export.csv"), culture, [] { return kExportTime; }).value_or("");
         const std::string expected = ReferenceCsvText(nodes, chosen, culture);
         ASSERT_GT(expected.size(), 10'000u);
         // Compared by hand: a failure should not print megabytes.
@@ -207,6 +212,39 @@ TEST_F(CsvExportEquivalence, SubtreeSeenFromAnotherFolder)
     });
     ASSERT_NE(folder, tree_->end());
     ExpectSameText((*folder)->Children, corpus_->Path("elsewhere/deeper"));
+}
+
+
+// A limit on the size of files the process may write makes a write fail part-way through the rows,
+// as a full disk would: the failure is reported, and the file holds the bytes written before it,
+// in their order.
+TEST_F(CsvExportEquivalence, WriteFailingPartWayLeavesWhatCameBefore)
+{
+    const Culture culture = test::GermanCulture();
+    const std::string expected = test::kByteOrderMark + ReferenceCsvText(*tree_, corpus_->Path(), culture);
+    const test::FixtureFolder output;
+    const std::string path = output.Path("export.csv");
+    for (const rlim_t limit : {rlim_t{4096}, rlim_t{expected.size() / 3}, rlim_t{expected.size() - 1}}) {
+        std::filesystem::remove(path);
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        // Past the limit a write fails with EFBIG instead of ending the process with SIGXFSZ.
+        const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = limit;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        EntryGate gate;
+        const Result<Done> exported =
+            ExportCsvFile(*tree_, corpus_->Path(), path, culture, [] { return kExportTime; }, test::TestWork(), gate);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedSignal);
+
+        ASSERT_FALSE(exported.Ok()) << limit;
+        EXPECT_TRUE(exported.Error().Message.starts_with("Could not write \"" + path + "\": ")) << exported.Error().Message;
+        const std::string written = test::FileBytes(path).value_or("");
+        EXPECT_EQ(written.size(), limit);
+        EXPECT_TRUE(expected.starts_with(written)) << limit;
+    }
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CsvExportTestNodes.h"
+#include "ExportedCsvText.h"
 #include "FixtureFolder.h"
 #include "LogPage.h"
 #include "TestCultures.h"
-#include "TestWork.h"
-#include "analysis/export/BuildCsvText.h"
 #include "analysis/export/ProgramDisplayName.h"
 
 using namespace tovrin;
@@ -64,16 +69,21 @@ protected:
         return LogNode(folder_.WriteFile(relative, LogPage(dump)));
     }
 
+    // The exported file's text after its byte-order mark ("" for no file).
     std::string Export(const FileNodeList& nodes, const std::string& chosen) const
     {
-        return std::string(BuildCsvText(nodes, chosen, test::EnglishCulture(), FixedClock, test::TestWork()).Value().View());
+        return test::ExportedText(nodes, chosen, Output(), test::EnglishCulture(), FixedClock).value_or("");
     }
     std::string Export(const FileNodeList& nodes) const { return Export(nodes, folder_.Path()); }
 
+    // Where the exports go: beside the logs, not among them.
+    std::string Output() const { return output_.Path("export.csv"); }
+
     test::FixtureFolder folder_;
+    test::FixtureFolder output_;
 };
 
-TEST_F(CsvExport, TreeWithoutLogsGivesNoText)
+TEST_F(CsvExport, TreeWithoutLogsGivesNoFile)
 {
     const FileNodePtr text = LogNode(folder_.WriteFile("notes.txt", LogPage("{}")));
     const std::vector<FileNodeList> trees = {
@@ -81,8 +91,14 @@ TEST_F(CsvExport, TreeWithoutLogsGivesNoText)
         {FolderNode("empty", {})},
         {FolderNode("site", {text, FolderNode("room", {})})},
     };
-    for (const FileNodeList& tree : trees)
-        EXPECT_EQ(Export(tree), "");
+    for (const FileNodeList& tree : trees) {
+        EXPECT_EQ(test::ExportedText(tree, folder_.Path(), Output(), test::EnglishCulture(), FixedClock), std::nullopt);
+        // Nor is a file that exists changed.
+        const std::string existing = output_.WriteFile("existing.csv", "old");
+        EntryGate gate;
+        EXPECT_TRUE(ExportCsvFile(tree, folder_.Path(), existing, test::EnglishCulture(), FixedClock, test::TestWork(), gate).Ok());
+        EXPECT_EQ(test::FileBytes(existing), "old");
+    }
 }
 
 TEST_F(CsvExport, WritesFirstLineHeaderAndOneRowPerLog)
@@ -227,9 +243,80 @@ TEST_F(CsvExport, ExportTimeFollowsTheCultureAndIsTakenAfterReading)
         ++reads;
         return LocalDateTime{2025, 1, 31, 14, 5, 0};
     };
-    const std::string text(BuildCsvText({Log("a.html", "{}")}, folder_.Path(), test::GermanCulture(), clock, test::TestWork()).Value().View());
+    const std::string text =
+        test::ExportedText({Log("a.html", "{}")}, folder_.Path(), Output(), test::GermanCulture(), clock).value_or("");
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(text.substr(0, text.find("\r\n")), FirstLine("2025.01.31 14:05:00"));
+}
+
+// What reaches the file when the export cannot run to its end, or may not begin writing.
+class CsvExportFile : public CsvExport {
+protected:
+    FileNodeList Tree() const { return {Log("pc.html", Dump(R"({"Name": "A", "Value": "1"})", ""))}; }
+
+    Result<Done> ExportTo(const std::string& path, const WorkContext& work, EntryGate& gate) const
+    {
+        return ExportCsvFile(Tree(), folder_.Path(), path, test::EnglishCulture(), FixedClock, work, gate);
+    }
+};
+
+TEST_F(CsvExportFile, ClosedGateOrStoppedJobWritesNothing)
+{
+    std::stop_source stopped;
+    stopped.request_stop();
+    for (const bool stop : {false, true}) {
+        EntryGate gate;
+        if (!stop)
+            gate.Close();  // the program is ending
+        const WorkContext work{test::TestPool(), stop ? stopped.get_token() : std::stop_token()};
+        EXPECT_TRUE(ExportTo(Output(), work, gate).WasStopped());
+        EXPECT_EQ(test::FileBytes(Output()), std::nullopt);
+        const std::string existing = output_.WriteFile("existing.csv", "old");
+        EXPECT_TRUE(ExportTo(existing, work, gate).WasStopped());
+        EXPECT_EQ(test::FileBytes(existing), "old");
+    }
+}
+
+TEST_F(CsvExportFile, FileAnotherExportIsWritingIsLeftUntouched)
+{
+    const std::string path = output_.WriteFile("export.csv", "being written");
+    const int other = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    EntryGate gate;
+    const Result<Done> refused = ExportTo(path, test::TestWork(), gate);
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_EQ(refused.Error().Message, "Could not open \"" + path + "\": another export is writing it");
+    EXPECT_EQ(test::FileBytes(path), "being written");
+    ::close(other);
+    EXPECT_TRUE(ExportTo(path, test::TestWork(), gate).Ok());
+    EXPECT_EQ(test::FileBytes(path), test::kByteOrderMark + Export(Tree()));
+    gate.CloseAndWait();  // returns at once: both exports left the gate
+}
+
+TEST_F(CsvExportFile, FailuresOfTheFileAreReported)
+{
+    output_.MakeFolder("a-folder");
+    struct Case {
+        std::string path;
+        std::string_view failure;
+    };
+    std::vector<Case> cases = {
+        {output_.Path("missing/export.csv"), "Could not open"},
+        {output_.Path("a-folder"), "Could not open"},
+    };
+    // /dev/full opens, and fails every write with "no space left".
+    if (::access("/dev/full", W_OK) == 0)
+        cases.push_back({"/dev/full", "Could not write"});
+    for (const Case& c : cases) {
+        EntryGate gate;
+        const Result<Done> exported = ExportTo(c.path, test::TestWork(), gate);
+        ASSERT_FALSE(exported.Ok()) << c.path;
+        EXPECT_FALSE(exported.WasStopped());
+        EXPECT_TRUE(exported.Error().Message.starts_with(std::string(c.failure) + " \"" + c.path + "\": "))
+            << exported.Error().Message;
+        gate.CloseAndWait();  // returns at once: the failed export left the gate
+    }
 }
 
 }  // namespace

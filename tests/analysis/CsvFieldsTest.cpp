@@ -19,8 +19,10 @@
 #include "analysis/export/internal/ExportPaths.h"
 #include "analysis/export/internal/ExportedLog.h"
 #include "analysis/export/internal/ExportedLogBuilder.h"
+#include "analysis/export/internal/FewTexts.h"
 #include "analysis/export/internal/FormatExportTime.h"
-#include "analysis/export/internal/PropertyNameTable.h"
+#include "analysis/export/internal/TextTable.h"
+#include "analysis/export/internal/ThreadTables.h"
 
 using namespace tovrin;
 using namespace std::literals;
@@ -56,60 +58,133 @@ TEST(EscapeCsv, QuotesEveryNonEmptyTextAndDoublesInnerQuotes)
         std::string room(2 * c.text.value_or("").size() + 2, '-');
         const char* end = PutCsvField(room.data(), c.text.value_or(""));
         EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(end - room.data())), c.field);
+        // What goes between the quotes.
+        end = PutEscapedText(room.data(), c.text.value_or(""));
+        EXPECT_EQ(std::string_view(room.data(), static_cast<std::size_t>(end - room.data())),
+                  c.field.empty() ? c.field : c.field.substr(1, c.field.size() - 2));
     }
 }
 
-// The export's own index of names must number them exactly as a plain map would.
-TEST(PropertyNameTable, NumbersNamesInFirstMetOrderLikeAPlainMap)
+// The export's own index of texts must number them exactly as a plain map per list would.
+TEST(TextTable, NumbersTextsInFirstMetOrderLikeAPlainMapPerList)
 {
-    std::vector<std::string> names;
-    // Every length up to 40, and names of that length that differ from it in a single byte, at
+    std::vector<std::string> texts = {""};
+    // Every length up to 40, and texts of that length that differ from it in a single byte, at
     // every place: the index compares whole words and the last, overlapping one.
     for (std::size_t length = 1; length <= 40; ++length) {
         const std::string base(length, 'a');
-        names.push_back(base);
+        texts.push_back(base);
         for (std::size_t at = 0; at < length; ++at) {
             for (const char other : {'b', '\xC3'}) {
-                std::string name = base;
-                name[at] = other;
-                names.push_back(name);
+                std::string text = base;
+                text[at] = other;
+                texts.push_back(text);
             }
         }
     }
-    // Enough names for the index to grow several times.
+    // Enough texts for the index to grow several times, and a text longer than 127 bytes.
     for (int i = 0; i < 3000; ++i)
-        names.push_back("KB" + std::to_string(5000000 + i * 7919));
+        texts.push_back("KB" + std::to_string(5000000 + i * 7919));
+    texts.push_back(std::string(300, 'x'));
 
-    PropertyNameTable table;
-    std::unordered_map<std::string, std::uint32_t> expected;
+    TextTable table;
+    // The same texts in lists met in any order: each list numbers them on its own.
+    const std::uint32_t lists[] = {0, 7, 3};
+    std::unordered_map<std::string, std::uint32_t> expected[8];
     for (int pass = 0; pass < 2; ++pass) {
-        for (const std::string& name : names) {
-            const auto [entry, added] = expected.try_emplace(name, static_cast<std::uint32_t>(expected.size()));
-            ASSERT_EQ(table.Intern(name), entry->second) << name << (added ? " (new)" : " (again)");
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const std::uint32_t list = lists[(i + pass) % 3];
+            const auto [entry, added] = expected[list].try_emplace(texts[i], static_cast<std::uint32_t>(expected[list].size()));
+            // Half of the lookups go through Prefetch, as a reading thread's do.
+            const std::uint32_t number = i % 2 == 0 ? table.Intern(list, texts[i])
+                                                    : table.Intern(list, texts[i], table.Prefetch(list, texts[i]));
+            ASSERT_EQ(number, entry->second) << texts[i] << (added ? " (new)" : " (again)");
         }
     }
-    ASSERT_EQ(table.Size(), expected.size());
-    for (const auto& [name, id] : expected)
-        EXPECT_EQ(table.Name(id), name);
+    for (const std::uint32_t list : lists) {
+        ASSERT_EQ(table.Size(list), expected[list].size());
+        for (const auto& [text, number] : expected[list])
+            EXPECT_EQ(table.Text(list, number), text);
+    }
+    EXPECT_EQ(table.Size(1), 0u);
+    EXPECT_EQ(table.Size(100), 0u);
+}
+
+TEST(FewTexts, FindsTextsByLengthAndEveryByte)
+{
+    // Texts shorter than, as long as and longer than the eight bytes compared first, and texts that
+    // differ from another only after them, or only in their length.
+    const std::vector<std::string> texts = {"", "a", "abcdefgh", "abcdefghi", "abcdefghj", "abcdefgh\0"s, "\"15\"\" Pro\"",
+                                            std::string(300, 'x'), std::string(301, 'x')};
+    FewTexts few;
+    for (std::uint32_t i = 0; i < texts.size(); ++i) {
+        few.Add(texts[i], 100 + i);
+        for (std::uint32_t j = 0; j < texts.size(); ++j)
+            ASSERT_EQ(few.Find(texts[j]), j <= i && j < FewTexts::kCapacity ? 100 + j : FewTexts::kNone) << i << ' ' << j;
+    }
+    EXPECT_EQ(few.Find("abcdefg"), FewTexts::kNone);
+}
+
+namespace {
+
+// How a record keeps a field, through both steps a reading thread takes.
+std::uint32_t CodeOf(ThreadTables& tables, std::uint32_t nameId, std::string_view field)
+{
+    std::uint64_t hash = 0;
+    const std::uint32_t code = tables.QuickFieldCode(nameId, field, hash);
+    if (code != ThreadTables::kUnknownField)
+        return code;
+    tables.PrefetchStoredField(hash);
+    return tables.LookUpField(nameId, field, hash);
+}
+
+}  // namespace
+
+TEST(ThreadTables, RepeatedValuesAreNumberedAndAComputersOwnStayInTheRecords)
+{
+    ThreadTables tables;
+    EXPECT_EQ(CodeOf(tables, 0, ""), ThreadTables::kEmptyField);
+    // Values that repeat: one number each, per name, whatever came between; more than a name's
+    // first few are found through the index.
+    const std::uint32_t dell = CodeOf(tables, 0, "Dell");
+    const std::uint32_t hp = CodeOf(tables, 0, "HP");
+    EXPECT_EQ(dell, ThreadTables::kFirstNumber);
+    EXPECT_EQ(hp, ThreadTables::kFirstNumber + 1);
+    EXPECT_EQ(CodeOf(tables, 1, "HP"), ThreadTables::kFirstNumber);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(CodeOf(tables, 3, std::to_string(i)), ThreadTables::kFirstNumber + i);
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(CodeOf(tables, 0, i % 3 == 0 ? "HP" : "Dell"), i % 3 == 0 ? hp : dell);
+        ASSERT_EQ(CodeOf(tables, 3, std::to_string(i % 20)), ThreadTables::kFirstNumber + i % 20);
+        // A name whose values are mostly new goes on numbering them for a while, then leaves them
+        // to the records.
+        const std::string serial = "SN-" + std::to_string(i);
+        const std::uint32_t code = CodeOf(tables, 2, serial);
+        if (i < 64)
+            ASSERT_EQ(tables.ValueField(2, code), serial);
+        else
+            ASSERT_EQ(code, ThreadTables::kFieldInRecord) << i;
+    }
+    EXPECT_EQ(tables.ValueField(0, dell), "Dell");
+    EXPECT_EQ(tables.ValueField(0, hp), "HP");
+    EXPECT_EQ(tables.ValueField(1, ThreadTables::kFirstNumber), "HP");
+    // Names are numbered in the order met.
+    EXPECT_EQ(tables.InternName("OS"), 0u);
+    EXPECT_EQ(tables.InternName("RAM"), 1u);
+    EXPECT_EQ(tables.InternName("OS"), 0u);
+    EXPECT_EQ(tables.InternName("Model"), 2u);
+    EXPECT_EQ(tables.NameCount(), 3u);
+    EXPECT_EQ(tables.Name(2), "Model");
 }
 
 namespace {
 
 // The value fields of a record, by name number, in the record's order.
-std::vector<std::pair<std::uint32_t, std::string>> ValuesOf(const ExportedLog& log)
+std::vector<std::pair<std::uint32_t, std::string>> ValuesOf(const ExportedLog& log, const ThreadTables& tables)
 {
     std::vector<std::pair<std::uint32_t, std::string>> values;
-    log.ForEachValue([&](std::uint32_t nameId, std::string_view field) { values.emplace_back(nameId, field); });
+    log.ForEachValue(tables, [&](std::uint32_t nameId, std::string_view field) { values.emplace_back(nameId, field); });
     return values;
-}
-
-// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on '"' + string chains.
-std::string Quoted(std::string_view text)
-{
-    std::string field = "\"";
-    field += text;
-    field += '"';
-    return field;
 }
 
 std::vector<std::uint32_t> NamesOf(const ExportedLog& log)
@@ -121,8 +196,9 @@ std::vector<std::uint32_t> NamesOf(const ExportedLog& log)
 
 }  // namespace
 
-TEST(ExportedLogBuilder, KeepsEachNamesFirstPlaceAndLastValue)
+TEST(ExportedLogBuilder, KeepsEachNamesLastValueInTheOrderOfTheNumbers)
 {
+    ThreadTables tables;
     ExportedLogBuilder builder;
     builder.Start(3);
     builder.AddName(5);
@@ -138,75 +214,89 @@ TEST(ExportedLogBuilder, KeepsEachNamesFirstPlaceAndLastValue)
     builder.SetValue("");
     builder.SetRow(R"(site\room)", "pc.html");
     ExportedLog log;
-    builder.Build(log);
+    builder.Build(tables, log);
 
     using Values = std::vector<std::pair<std::uint32_t, std::string>>;
-    EXPECT_EQ(ValuesOf(log), (Values{{5, R"("second")"}, {200, ""}, {7, ""}}));
-    EXPECT_EQ(NamesOf(log), (std::vector<std::uint32_t>{5, 200, 7}));
-    EXPECT_EQ(log.NameTable(), 3u);
+    EXPECT_EQ(ValuesOf(log, tables), (Values{{5, "second"}, {7, ""}, {200, ""}}));
+    EXPECT_EQ(NamesOf(log), (std::vector<std::uint32_t>{5, 7, 200}));
+    EXPECT_EQ(log.Table(), 3u);
     EXPECT_EQ(log.NameEnd(), 201u);
     EXPECT_TRUE(log.HasRow());
-    EXPECT_EQ(log.FolderField(), R"("site\room")");
-    EXPECT_EQ(log.FileField(), R"("pc.html")");
+    // Kept escaped, without their quotes; the row's bytes count them.
+    EXPECT_EQ(tables.FolderField(log.FolderField()), R"(site\room)");
+    EXPECT_EQ(log.FileField(), "pc.html");
     EXPECT_EQ(log.FieldBytes(), 8u + 11u + 9u);  // "second", "site\room", "pc.html"
 
     // The next log starts empty.
     builder.Start(3);
     builder.AddName(7);
-    builder.SetValue("seven");
+    builder.SetValue(R"(a "b")");
     builder.SetRow(".", "b.html");
-    builder.Build(log);
-    EXPECT_EQ(ValuesOf(log), (Values{{7, R"("seven")"}}));
+    builder.Build(tables, log);
+    EXPECT_EQ(ValuesOf(log, tables), (Values{{7, R"(a ""b"")"}}));
     EXPECT_EQ(log.NameEnd(), 8u);
 }
 
 TEST(ExportedLogBuilder, FailedLogKeepsItsNamesButGivesNoRow)
 {
+    ThreadTables tables;
     ExportedLogBuilder builder;
     builder.Start(0);
     builder.AddName(1);
     builder.SetValue("one");
     builder.AddName(0);
+    builder.AddName(900);
     builder.Fail();
     ExportedLog log;
-    builder.Build(log);
+    builder.Build(tables, log);
     EXPECT_FALSE(log.HasRow());
-    EXPECT_EQ(NamesOf(log), (std::vector<std::uint32_t>{1, 0}));
+    EXPECT_EQ(NamesOf(log), (std::vector<std::uint32_t>{0, 1, 900}));
     EXPECT_EQ(log.FieldBytes(), 0u);
 
     builder.Start(0);
-    builder.Build(log);  // no names, no row: nothing to keep
+    builder.Build(tables, log);  // no names, no row: nothing to keep
     EXPECT_FALSE(log.HasRow());
     EXPECT_TRUE(NamesOf(log).empty());
 }
 
-// Records share large blocks of memory; each must stay readable, whatever block it lies in, until
-// it is released, even once its builder is gone.
-TEST(ExportedLogBuilder, RecordsOutliveTheirBuilderAndEachOther)
+// Records are cut from chunks of their thread's tables; each must read back as it was built,
+// whatever chunk it lies in, even once its builder is gone: names close together and far apart,
+// values the tables number (many of them) and values the records hold, a value larger than a chunk.
+TEST(ExportedLogBuilder, RecordsReadBackAsBuilt)
 {
-    std::vector<ExportedLog> logs(3000);
-    auto valueOf = [](std::size_t i) { return std::string(1000 + i % 2000, static_cast<char>('a' + i % 26)); };
+    using Values = std::vector<std::pair<std::uint32_t, std::string>>;
+    auto valuesOf = [](std::size_t i) {
+        Values values;
+        const std::string big = i == 1234 ? std::string(5u << 20, 'h') : std::string(1000 + i % 2000, static_cast<char>('a' + i % 26));
+        values.emplace_back(0, std::string("v").append(std::to_string(i % 40)));  // a few dozen values, numbered
+        values.emplace_back(1, big);                                           // mostly new: held by the records
+        values.emplace_back(9, std::to_string(i % 3));                         // a gap of 7 names
+        values.emplace_back(10 + i % 700, "");                                 // gaps of any length, empty fields
+        values.emplace_back(5000, i % 2 == 0 ? "even" : "odd");
+        return values;
+    };
     auto fileOf = [](std::size_t i) { return std::to_string(i) + ".html"; };
-    const std::string huge(5u << 20, 'h');  // larger than a block
+    ThreadTables tables;
+    std::vector<ExportedLog> logs(3000);
     {
         ExportedLogBuilder builder;
         for (std::size_t i = 0; i < logs.size(); ++i) {
             builder.Start(0);
-            builder.AddName(static_cast<std::uint32_t>(i % 3));
-            builder.SetValue(i == 1234 ? huge : valueOf(i));
+            // Listed last name first: the record keeps them in the order of their numbers. Half of
+            // the logs' values are copied, half stay where they are until the record is made.
+            const Values values = valuesOf(i);
+            for (auto value = values.rbegin(); value != values.rend(); ++value) {
+                builder.AddName(value->first);
+                builder.SetValue(value->second, i % 2 == 0);
+            }
             builder.SetRow("f", fileOf(i));
-            builder.Build(logs[i]);
+            builder.Build(tables, logs[i]);
         }
     }
-    for (std::size_t i = 0; i < logs.size(); i += 2)
-        logs[i].Release();
-    for (std::size_t i = 1; i < logs.size(); i += 2) {
-        const std::string value = i == 1234 ? huge : valueOf(i);
-        const auto values = ValuesOf(logs[i]);
-        ASSERT_EQ(values.size(), 1u);
-        EXPECT_EQ(values[0].first, i % 3);
-        EXPECT_TRUE(values[0].second == Quoted(value)) << i;
-        EXPECT_EQ(logs[i].FileField(), Quoted(fileOf(i)));
+    for (std::size_t i = 0; i < logs.size(); ++i) {
+        ASSERT_TRUE(ValuesOf(logs[i], tables) == valuesOf(i)) << i;
+        EXPECT_EQ(logs[i].FileField(), fileOf(i));
+        EXPECT_EQ(tables.FolderField(logs[i].FolderField()), "f");
     }
 }
 

@@ -37,6 +37,15 @@ char* PutCsvField(char* out, std::string_view text)
     if (text.empty())
         return out;
     *out++ = '"';
+    out = PutEscapedText(out, text);
+    *out++ = '"';
+    return out;
+}
+
+char* PutEscapedText(char* out, std::string_view text)
+{
+    if (text.empty())
+        return out;
     for (;;) {
         const void* quote = std::memchr(text.data(), '"', text.size());
         if (quote == nullptr)
@@ -47,10 +56,9 @@ char* PutCsvField(char* out, std::string_view text)
         *out++ = '"';
         text.remove_prefix(stretch);
     }
-    std::memcpy(out, text.data(), text.size());
-    out += text.size();
-    *out++ = '"';
-    return out;
+    if (!text.empty())
+        std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
 std::size_t CsvFieldLength(std::string_view text)

@@ -21,4 +21,8 @@ std::size_t CsvFieldLength(std::string_view text);
 // always enough); returns the end of what it wrote. For builders that keep a buffer of their own.
 char* PutCsvField(char* out, std::string_view text);
 
+// Writes the text with every double quote doubled, what goes between the quotes of a non-empty
+// field, at out, which has room for 2 * size bytes; returns the end of what it wrote.
+char* PutEscapedText(char* out, std::string_view text);
+
 }  // namespace tovrin

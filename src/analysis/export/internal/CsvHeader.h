@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/export/internal/ExportedLog.h"
-#include "analysis/export/internal/PropertyNameTables.h"
+#include "analysis/export/internal/ExportTables.h"
 
 namespace tovrin {
 
@@ -18,9 +18,9 @@ namespace tovrin {
 class CsvHeader {
 public:
     // The tables must be complete: every log has been read.
-    explicit CsvHeader(const PropertyNameTables& tables);
+    explicit CsvHeader(const ExportTables& tables);
 
-    // Adds the log's names that are not columns yet, in the log's order.
+    // Adds the log's names that are not columns yet, in the record's order (see ExportedLog).
     void AddNamesOf(const ExportedLog& log);
 
     // The column of a name the header has been given (through AddNamesOf).
@@ -29,15 +29,14 @@ public:
 
     // The header line: "FolderPath", "FileName", then every column's name, ending in CR LF.
     void AppendLine(std::string& text) const;
-    std::size_t LineLength() const;
 
 private:
     static constexpr std::uint32_t kNoColumn = UINT32_MAX;
 
-    const PropertyNameTables& tables_;
-    // Per thread's table, per name number: the column, kNoColumn until the name is met.
+    const ExportTables& tables_;
+    // Per thread's tables, per name number: the column, kNoColumn until the name is met.
     std::vector<std::vector<std::uint32_t>> columns_;
-    // Per thread's table: how many of its first name numbers all have columns. A thread numbers
+    // Per thread's tables: how many of its first name numbers all have columns. A thread numbers
     // names as it first meets them, so nearly every log's names lie below this count and the log
     // needs no look at them.
     std::vector<std::uint32_t> placed_;

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "analysis/export/internal/CsvHeader.h"
+#include "analysis/export/internal/ExportTables.h"
 #include "analysis/export/internal/ExportedLog.h"
 
 namespace tovrin {
 
-// Writes the rows of the export straight into its text: folder, file name, then one field per
-// header column, the row's value for that name or an empty field. Rows may be written on several
-// threads at once, each with its own scratch lists, kept from one row to the next.
+// Writes the rows of the export into a buffer: folder, file name, then one field per header column,
+// the row's value for that name or an empty field. Rows may be written on several threads at once,
+// each with its own scratch lists, kept from one row to the next.
 class CsvRowWriter {
 public:
     struct Scratch {
@@ -23,7 +24,7 @@ public:
     };
 
     // The header must hold every name already.
-    explicit CsvRowWriter(const CsvHeader& header) : header_(header) {}
+    CsvRowWriter(const CsvHeader& header, const ExportTables& tables) : header_(header), tables_(tables) {}
 
     // Writes the row at out, which has room for RowLength bytes; returns the end of what it wrote.
     char* WriteRow(char* out, const ExportedLog& log, Scratch& scratch) const;
@@ -35,6 +36,7 @@ private:
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
 
     const CsvHeader& header_;
+    const ExportTables& tables_;
 };
 
 }  // namespace tovrin

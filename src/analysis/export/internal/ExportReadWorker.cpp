@@ -31,16 +31,19 @@ void ExportReadWorker::Read(std::string_view fullPath, const Context& context, E
         builder_.Fail();
     }
     try {
-        builder_.Build(log);
+        if (tables_ != nullptr) {
+            builder_.Build(*tables_, log);
+            return;
+        }
     } catch (...) {
-        log.Release();  // no memory even for the record: the log's names are lost as well
     }
+    log = ExportedLog();  // no memory even for the record: the log's names are lost as well
 }
 
 void ExportReadWorker::Record(std::string_view fullPath, const Context& context)
 {
-    if (names_ == nullptr)
-        std::tie(table_, names_) = context.tables.Add();
+    if (tables_ == nullptr)
+        std::tie(table_, tables_) = context.tables.Add();
     builder_.Start(table_);
     const std::optional<std::string_view> text = readers_.File.Read(std::filesystem::path(fullPath));
     if (!text || readers_.Data.Read(*text) != LogReadOutcome::Data)
@@ -67,13 +70,14 @@ bool ExportReadWorker::RecordProperties(const FlatLogData& data, const Culture& 
         const std::string_view key = Trimmed(property->Name.value_or(std::string_view()));
         if (key.empty())
             return true;
-        builder_.AddName(names_->Intern(key));
+        builder_.AddName(tables_->InternName(key));
         if (TransformDecodesName(key)) {
             // The untrimmed name and value: the decoding looks at both as the log writes them.
             builder_.SetValue(TransformValue(property->Name, property->Value, culture));
         } else {
-            // What TransformValue gives for any other name, without a string of its own.
-            builder_.SetValue(Trimmed(property->Value.value_or(std::string_view())));
+            // What TransformValue gives for any other name, without a string of its own: a view
+            // into what the reader holds until the next log.
+            builder_.SetValue(Trimmed(property->Value.value_or(std::string_view())), true);
         }
         return true;
     });

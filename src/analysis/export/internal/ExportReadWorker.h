@@ -7,7 +7,7 @@
 #include "analysis/export/internal/ExportPaths.h"
 #include "analysis/export/internal/ExportedLog.h"
 #include "analysis/export/internal/ExportedLogBuilder.h"
-#include "analysis/export/internal/PropertyNameTables.h"
+#include "analysis/export/internal/ExportTables.h"
 #include "logreading/Culture.h"
 #include "logreading/LogReadResult.h"
 #include "logreading/LogReaders.h"
@@ -16,14 +16,14 @@ namespace tovrin {
 
 // Reads logs for the CSV export on one thread: the file again (nothing of the scan is reused),
 // its data dump, and every property in AppInfo-then-Overview order, into an ExportedLog. Keeps its
-// file buffer and its name table from one log to the next; one worker per thread.
+// file buffer and its thread tables from one log to the next; one worker per thread.
 class ExportReadWorker {
 public:
     // What every worker of one export shares; the tables are the only part written.
     struct Context {
         const ExportPaths& paths;
         const Culture& culture;
-        PropertyNameTables& tables;
+        ExportTables& tables;
     };
 
     // Records one log. Every failure is the log's own (an unreadable file, no data dump, bad JSON,
@@ -39,7 +39,7 @@ private:
 
     LogReaders readers_;
     ExportedLogBuilder builder_;
-    PropertyNameTable* names_ = nullptr;
+    ThreadTables* tables_ = nullptr;  // this thread's, from the first log on
     std::uint32_t table_ = 0;
     std::string fileName_;  // a file name that is not UTF-8, repaired; kept from log to log
 };

@@ -2,100 +2,184 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
+
+#include "analysis/export/internal/ThreadTables.h"
+#include "analysis/export/internal/VarInt.h"
 
 namespace tovrin {
 
 class ExportedLogBuilder;
 
 // What one log gives the CSV export, kept compact from the moment its thread has read it until its
-// row is written: the distinct names it met, in first-met order (as numbers of its thread's name
-// table), and, for a log that gives a row, each name's last value and the row's folder and file
-// fields, already in CSV form. Made by ExportedLogBuilder.
+// row is written: the distinct names it met and, for a log that gives a row, each name's last value
+// and the row's folder and file fields. Names, folders and most values are numbers in the tables
+// of the thread that read the log (ThreadTables), where each distinct text is kept once: a fleet
+// repeats the same values thousands of times, so a value costs about a byte instead of its text.
+// Made by ExportedLogBuilder.
+//
+// The names are kept in the order of their numbers. That is the order the log met them in, as far
+// as the header needs: a thread numbers names as it first meets them and takes its logs in tree
+// order, so the names numbered before the log began were met by earlier logs, whose names are in
+// the header before this log's, and the names new to the thread are numbered in the log's order.
+// (Only a record lost for want of memory can leave an earlier name out of the header; it then
+// comes in the order of the numbers.)
 //
 // A log that failed part-way keeps the names it met before the failure (they stay in the header)
 // but gives no row.
 class ExportedLog {
 public:
-    std::uint32_t NameTable() const { return table_; }
+    // The number of the thread tables the log's numbers refer to.
+    std::uint32_t Table() const { return table_; }
     // One more than the largest name number met (0 for none): a log whose names all lie below the
     // numbers the header has already placed needs no look at its names.
     std::uint32_t NameEnd() const { return nameEnd_; }
     bool HasRow() const { return hasRow_; }
 
-    // visit(nameId) for every name met, in first-met order.
+    // visit(nameId) for every name met, in the order of the numbers.
     template <typename Visit>
     void ForEachName(Visit&& visit) const;
-    // visit(nameId, field) for every name met by a log that gives a row, in first-met order.
+    // visit(nameId, field) for every name met by a log that gives a row, in the order of the
+    // numbers, with its value's field, escaped, without the quotes every non-empty field gets
+    // (empty for an empty field); the log's tables must be given.
     template <typename Visit>
-    void ForEachValue(Visit&& visit) const;
+    void ForEachValue(const ThreadTables& tables, Visit&& visit) const;
 
-    std::string_view FolderField() const { return Fields().substr(valueBytes_, folderBytes_); }
-    std::string_view FileField() const { return Fields().substr(valueBytes_ + folderBytes_); }
-    // The bytes of all fields of the row: values, folder and file.
+    // The folder field's number (ThreadTables::FolderField) and the file field, escaped, without
+    // their quotes.
+    std::uint32_t FolderField() const { return folder_; }
+    std::string_view FileField() const { return {bytes_ + layoutBytes_, fileBytes_}; }
+    // The bytes of all fields of the row in CSV form, quotes included: values, folder and file.
     std::size_t FieldBytes() const { return fieldBytes_; }
-
-    // Gives the memory back once the row is written; the log then has neither names nor row.
-    void Release() noexcept;
 
 private:
     friend class ExportedLogBuilder;
 
-    static std::uint64_t ReadNumber(const char*& from);
+    // The layout is a list of cells, one per name, each the gap from the name before it (the
+    // names lie close together: a log lists about half of the names the thread knows) and, in a
+    // log with a row, the code of the value's field (see ThreadTables), followed by the field itself when the record holds
+    // it. Nearly all gaps are small and nearly all codes are among a name's first few fields, so:
+    // a byte below kOneCell holds two cells without a gap, with codes from kFirstNumber to
+    // kFirstNumber + 7; a byte below kLongCell holds a cell with a gap below 11 and a code below
+    // 16; any other cell is kLongCell and the two as variable-length numbers.
+    static constexpr unsigned char kOneCell = 0x40;
+    static constexpr unsigned char kLongCell = 0xF0;
+    static constexpr std::uint32_t kPairCodes = 8;
+    static constexpr std::uint32_t kOneCellCodes = 16;
 
-    std::string_view Layout() const { return {bytes_.get(), layoutBytes_}; }
-    std::string_view Fields() const { return {bytes_.get() + layoutBytes_, fieldBytes_}; }
+    // Whether two cells one after another fit into a byte.
+    static bool MakePair(std::uint32_t firstGap, std::uint32_t firstCode, std::uint32_t secondGap,
+                         std::uint32_t secondCode);
+    // Writes two cells that MakePair allows, or one cell (without a field the record holds);
+    // returns the end.
+    static char* PutPair(char* to, std::uint32_t firstCode, std::uint32_t secondCode);
+    static char* PutCell(char* to, std::uint32_t gap, std::uint32_t code);
+    // cell(name, code, at) for every cell of a log with a row, in order; at is where a field the
+    // record holds lies, and cell moves it past the field.
+    template <typename Cell>
+    void ForEachCell(Cell&& cell) const;
+    static std::string_view ReadField(const char*& from);
 
-    // The layout, then the fields, in a block of memory shared with other logs read by the same
-    // thread (see ExportedLogBuilder); the block goes back when the last of them is released.
-    // Layout: per name its number, then its value field's length (0 in a log without a row), as
-    // variable-length numbers (7 bits a byte): nearly all fit in one or two bytes. Fields: the
-    // value fields, then the folder and file fields; none in a log without a row.
-    std::shared_ptr<const char> bytes_;
+    // The layout, then the file field, in the arena of the thread's tables; the layout of a log
+    // without a row is only the gaps, as variable-length numbers.
+    const char* bytes_ = nullptr;
     std::size_t layoutBytes_ = 0;
+    std::size_t fileBytes_ = 0;
     std::size_t fieldBytes_ = 0;
-    std::size_t valueBytes_ = 0;
-    std::size_t folderBytes_ = 0;
     std::uint32_t table_ = 0;
     std::uint32_t nameEnd_ = 0;
+    std::uint32_t folder_ = 0;
     bool hasRow_ = false;
 };
 
-inline std::uint64_t ExportedLog::ReadNumber(const char*& from)
+inline bool ExportedLog::MakePair(std::uint32_t firstGap, std::uint32_t firstCode, std::uint32_t secondGap,
+                                 std::uint32_t secondCode)
 {
-    std::uint64_t number = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = static_cast<unsigned char>(*from++);
-        number |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
-        if (byte < 0x80)
-            return number;
+    const auto paired = [](std::uint32_t gap, std::uint32_t code) {
+        return gap == 0 && code >= ThreadTables::kFirstNumber && code < ThreadTables::kFirstNumber + kPairCodes;
+    };
+    return paired(firstGap, firstCode) && paired(secondGap, secondCode);
+}
+
+inline char* ExportedLog::PutPair(char* to, std::uint32_t firstCode, std::uint32_t secondCode)
+{
+    *to++ = static_cast<char>((firstCode - ThreadTables::kFirstNumber) * kPairCodes + secondCode - ThreadTables::kFirstNumber);
+    return to;
+}
+
+inline char* ExportedLog::PutCell(char* to, std::uint32_t gap, std::uint32_t code)
+{
+    if (code < kOneCellCodes && gap < (kLongCell - kOneCell) / kOneCellCodes) {
+        *to++ = static_cast<char>(kOneCell + gap * kOneCellCodes + code);
+        return to;
     }
+    *to++ = static_cast<char>(kLongCell);
+    return varint::Put(varint::Put(to, gap), code);
+}
+
+template <typename Cell>
+void ExportedLog::ForEachCell(Cell&& cell) const
+{
+    const char* at = bytes_;
+    const char* const end = at + layoutBytes_;
+    std::uint32_t next = 0;  // one more than the name before
+    const auto visit = [&](std::uint32_t gap, std::uint32_t code) {
+        next += gap;
+        cell(next, code, at);
+        ++next;
+    };
+    while (at != end) {
+        const auto first = static_cast<unsigned char>(*at++);
+        if (first < kOneCell) {
+            visit(0, ThreadTables::kFirstNumber + first / kPairCodes);
+            visit(0, ThreadTables::kFirstNumber + first % kPairCodes);
+        } else if (first < kLongCell) {
+            visit((first - kOneCell) / kOneCellCodes, (first - kOneCell) % kOneCellCodes);
+        } else {
+            const auto gap = static_cast<std::uint32_t>(varint::Read(at));
+            visit(gap, static_cast<std::uint32_t>(varint::Read(at)));
+        }
+    }
+}
+
+inline std::string_view ExportedLog::ReadField(const char*& from)
+{
+    const auto length = static_cast<std::size_t>(varint::Read(from));
+    const std::string_view field(from, length);
+    from += length;
+    return field;
 }
 
 template <typename Visit>
 void ExportedLog::ForEachName(Visit&& visit) const
 {
-    const char* at = Layout().data();
-    const char* const end = at + Layout().size();
-    while (at != end) {
-        visit(static_cast<std::uint32_t>(ReadNumber(at)));
-        ReadNumber(at);
+    if (hasRow_) {
+        ForEachCell([&](std::uint32_t name, std::uint32_t code, const char*& at) {
+            if (code == ThreadTables::kFieldInRecord)
+                ReadField(at);
+            visit(name);
+        });
+        return;
+    }
+    const char* at = bytes_;
+    const char* const end = at + layoutBytes_;
+    for (std::uint32_t next = 0; at != end; ++next) {
+        next += static_cast<std::uint32_t>(varint::Read(at));
+        visit(next);
     }
 }
 
 template <typename Visit>
-void ExportedLog::ForEachValue(Visit&& visit) const
+void ExportedLog::ForEachValue(const ThreadTables& tables, Visit&& visit) const
 {
-    const char* at = Layout().data();
-    const char* const end = at + Layout().size();
-    std::size_t offset = 0;
-    while (at != end) {
-        const auto nameId = static_cast<std::uint32_t>(ReadNumber(at));
-        const auto length = static_cast<std::size_t>(ReadNumber(at));
-        visit(nameId, Fields().substr(offset, length));
-        offset += length;
-    }
+    ForEachCell([&](std::uint32_t name, std::uint32_t code, const char*& at) {
+        if (code == ThreadTables::kEmptyField)
+            visit(name, std::string_view());
+        else if (code == ThreadTables::kFieldInRecord)
+            visit(name, ReadField(at));
+        else
+            visit(name, tables.ValueField(name, code));
+    });
 }
 
 }  // namespace tovrin

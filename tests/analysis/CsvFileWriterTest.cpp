@@ -9,9 +9,11 @@
 #include <string>
 
 #include "FixtureFolder.h"
-#include "analysis/export/WriteCsvFile.h"
+#include "analysis/export/internal/CsvFileWriter.h"
 
-using tovrin::WriteCsvFile;
+using tovrin::CsvFileWriter;
+using tovrin::Done;
+using tovrin::Result;
 
 namespace {
 
@@ -23,9 +25,27 @@ std::string ReadBytes(const std::string& path)
 
 const std::string kBom = "\xEF\xBB\xBF";
 
+// Opens the file, writes the pieces one after another and closes it; the first failure.
+Result<Done> WriteCsvFile(const std::string& path, std::initializer_list<std::string_view> pieces)
+{
+    Result<CsvFileWriter> file = CsvFileWriter::Open(path);
+    if (!file.Ok())
+        return file.Error();
+    for (const std::string_view piece : pieces) {
+        if (Result<Done> written = file.Value().Write(piece); !written.Ok())
+            return written;
+    }
+    return file.Value().Close();
+}
+
+Result<Done> WriteCsvFile(const std::string& path, std::string_view text)
+{
+    return WriteCsvFile(path, {text});
+}
+
 }  // namespace
 
-TEST(WriteCsvFile, WritesByteOrderMarkThenTheTextAsIs)
+TEST(CsvFileWriter, WritesByteOrderMarkThenTheTextAsIs)
 {
     const tovrin::test::FixtureFolder folder;
     std::string large;
@@ -38,7 +58,18 @@ TEST(WriteCsvFile, WritesByteOrderMarkThenTheTextAsIs)
     }
 }
 
-TEST(WriteCsvFile, LeavesNothingOfALongerFileItReplaces)
+TEST(CsvFileWriter, WritesPiecesOneAfterAnotherAfterOneByteOrderMark)
+{
+    const tovrin::test::FixtureFolder folder;
+    const std::string path = folder.Path("export.csv");
+    EXPECT_TRUE(WriteCsvFile(path, {"\"a\"\r\n", "", "\"b\",", "\"c\"\r\n"}).Ok());
+    EXPECT_EQ(ReadBytes(path), kBom + "\"a\"\r\n\"b\",\"c\"\r\n");
+    // A file opened and closed without a piece is empty.
+    EXPECT_TRUE(WriteCsvFile(path, std::initializer_list<std::string_view>{}).Ok());
+    EXPECT_EQ(ReadBytes(path), "");
+}
+
+TEST(CsvFileWriter, LeavesNothingOfALongerFileItReplaces)
 {
     const tovrin::test::FixtureFolder folder;
     const std::string path = folder.WriteFile("export.csv", std::string(10'000, 'x'));
@@ -46,12 +77,12 @@ TEST(WriteCsvFile, LeavesNothingOfALongerFileItReplaces)
     EXPECT_EQ(ReadBytes(path), kBom + "\"new\"\r\n");
 }
 
-TEST(WriteCsvFile, ReportsAFileItCannotOpen)
+TEST(CsvFileWriter, ReportsAFileItCannotOpen)
 {
     const tovrin::test::FixtureFolder folder;
     folder.MakeFolder("a-folder");
     for (const std::string& path : {folder.Path("missing/export.csv"), folder.Path("a-folder")}) {
-        const tovrin::Result<tovrin::Done> written = WriteCsvFile(path, "x");
+        const Result<Done> written = WriteCsvFile(path, "x");
         ASSERT_FALSE(written.Ok()) << path;
         const std::string& error = written.Error().Message;
         EXPECT_NE(error.find("Could not open"), std::string::npos) << error;
@@ -59,25 +90,25 @@ TEST(WriteCsvFile, ReportsAFileItCannotOpen)
     }
 }
 
-TEST(WriteCsvFile, NamesAPathThatIsNotUtf8AsText)
+TEST(CsvFileWriter, NamesAPathThatIsNotUtf8AsText)
 {
     const tovrin::test::FixtureFolder folder;
-    const tovrin::Result<tovrin::Done> written = WriteCsvFile(folder.Path("missing\xFF/export.csv"), "x");
+    const Result<Done> written = WriteCsvFile(folder.Path("missing\xFF/export.csv"), "x");
     ASSERT_FALSE(written.Ok());
     EXPECT_EQ(written.Error().Message, "Could not open \"" + folder.Path() + "/missing\uFFFD/export.csv\": No such file or directory");
 }
 
-TEST(WriteCsvFile, ReportsAFailedWrite)
+TEST(CsvFileWriter, ReportsAFailedWrite)
 {
     // /dev/full accepts the open and fails every write with "no space left".
     if (::access("/dev/full", W_OK) != 0)
         GTEST_SKIP() << "no /dev/full";
-    const tovrin::Result<tovrin::Done> written = WriteCsvFile("/dev/full", "x");
+    const Result<Done> written = WriteCsvFile("/dev/full", "x");
     ASSERT_FALSE(written.Ok());
     EXPECT_NE(written.Error().Message.find("Could not write"), std::string::npos) << written.Error().Message;
 }
 
-TEST(WriteCsvFile, DoesNotTouchAFileAnotherExportIsWriting)
+TEST(CsvFileWriter, DoesNotTouchAFileAnotherExportIsWriting)
 {
     const tovrin::test::FixtureFolder folder;
     const std::string path = folder.WriteFile("export.csv", "being written");

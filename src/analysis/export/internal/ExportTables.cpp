@@ -1,8 +1,8 @@
-#include "analysis/export/internal/PropertyNameTables.h"
+#include "analysis/export/internal/ExportTables.h"
 
 namespace tovrin {
 
-std::pair<std::uint32_t, PropertyNameTable*> PropertyNameTables::Add()
+std::pair<std::uint32_t, ThreadTables*> ExportTables::Add()
 {
     std::lock_guard lock(mutex_);
     tables_.emplace_back();

@@ -1,19 +1,20 @@
-#include "analysis/export/BuildCsvText.h"
+#include "analysis/export/ExportCsvFile.h"
 
-#include <cassert>
-#include <cstring>
 #include <vector>
 
 #include "analysis/export/CollectExportFiles.h"
 #include "analysis/export/EscapeCsv.h"
 #include "analysis/export/ProgramDisplayName.h"
+#include "analysis/export/internal/CsvFileWriter.h"
 #include "analysis/export/internal/CsvHeader.h"
+#include "analysis/export/internal/CsvRowStream.h"
 #include "analysis/export/internal/CsvRowWriter.h"
 #include "analysis/export/internal/ExportPaths.h"
 #include "analysis/export/internal/ExportReadWorker.h"
+#include "analysis/export/internal/ExportTables.h"
 #include "analysis/export/internal/ExportedLog.h"
 #include "analysis/export/internal/FormatExportTime.h"
-#include "analysis/export/internal/PropertyNameTables.h"
+#include "analysis/export/internal/OnExit.h"
 #include "analysis/work/ParallelFor.h"
 
 namespace tovrin {
@@ -44,17 +45,33 @@ std::vector<ExportedLog> ReadLogs(const std::vector<FileNodePtr>& files, const E
     return logs;
 }
 
-Result<CsvText> BuildText(const FileNodeList& shownNodes, const std::string& chosenFolder, const Culture& culture,
-                          const std::function<LocalDateTime()>& clock, const WorkContext& work)
+// Opens the file, writes the first lines and the rows, and closes it.
+Result<Done> WriteFile(const std::filesystem::path& filePath, std::string_view head, const CsvRowStream& rows,
+                       Executor& executor)
+{
+    Result<CsvFileWriter> opened = CsvFileWriter::Open(filePath);
+    if (!opened.Ok())
+        return opened.Error();
+    CsvFileWriter& file = opened.Value();
+    if (Result<Done> written = file.Write(head); !written.Ok())
+        return written;
+    if (Result<Done> written = rows.WriteTo(file, executor); !written.Ok())
+        return written;
+    return file.Close();
+}
+
+Result<Done> Export(const FileNodeList& shownNodes, const std::string& chosenFolder,
+                    const std::filesystem::path& filePath, const Culture& culture,
+                    const std::function<LocalDateTime()>& clock, const WorkContext& work, EntryGate& gate)
 {
     std::vector<FileNodePtr> files;
     CollectExportFiles(shownNodes, files);
     if (files.empty())
-        return CsvText();
+        return Done{};  // the tree holds no log: no file
 
     const ExportPaths paths(chosenFolder);
-    PropertyNameTables tables;
-    std::vector<ExportedLog> logs = ReadLogs(files, {paths, culture, tables}, work);
+    ExportTables tables;
+    const std::vector<ExportedLog> logs = ReadLogs(files, {paths, culture, tables}, work);
     if (work.StopRequested())
         return Failure::Stopped();
     std::string head = FirstLine(clock(), culture);
@@ -63,34 +80,24 @@ Result<CsvText> BuildText(const FileNodeList& shownNodes, const std::string& cho
     for (const ExportedLog& log : logs)
         header.AddNamesOf(log);
     header.AppendLine(head);
+    const CsvRowWriter rowWriter(header, tables);
+    const CsvRowStream rows(logs, rowWriter);
 
-    // Each row's place in the text is known from the lengths, so the rows are written in parallel,
-    // straight into the text made at its final size.
-    const CsvRowWriter rows(header);
-    std::vector<std::size_t> offsets(logs.size() + 1, head.size());
-    for (std::size_t i = 0; i < logs.size(); ++i)
-        offsets[i + 1] = offsets[i] + (logs[i].HasRow() ? rows.RowLength(logs[i]) : 0);
-    CsvText text(offsets.back());
-    std::memcpy(text.Data(), head.data(), head.size());
-    ParallelFor<CsvRowWriter::Scratch>(work, logs.size(), [&](std::size_t i, CsvRowWriter::Scratch& scratch) {
-        if (logs[i].HasRow()) {
-            [[maybe_unused]] const char* end = rows.WriteRow(text.Data() + offsets[i], logs[i], scratch);
-            assert(end == text.Data() + offsets[i + 1]);
-        }
-        logs[i].Release();  // the row is in the text now
-    });
-    if (work.StopRequested())
+    if (!gate.TryEnter())
         return Failure::Stopped();
-    return text;
+    const OnExit leave([&] { gate.Leave(); });
+    return WriteFile(filePath, head, rows, work.executor);
 }
 
 }  // namespace
 
-Result<CsvText> BuildCsvText(const FileNodeList& shownNodes, const std::string& chosenFolder, const Culture& culture,
-                             const std::function<LocalDateTime()>& clock, const WorkContext& work) noexcept
+Result<Done> ExportCsvFile(const FileNodeList& shownNodes, const std::string& chosenFolder,
+                           const std::filesystem::path& filePath, const Culture& culture,
+                           const std::function<LocalDateTime()>& clock, const WorkContext& work,
+                           EntryGate& gate) noexcept
 {
     try {
-        return BuildText(shownNodes, chosenFolder, culture, clock, work);
+        return Export(shownNodes, chosenFolder, filePath, culture, clock, work, gate);
     } catch (...) {
         return Failure::FromCurrentException();
     }

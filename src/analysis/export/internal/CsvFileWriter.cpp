@@ -1,4 +1,4 @@
-#include "analysis/export/WriteCsvFile.h"
+#include "analysis/export/internal/CsvFileWriter.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -57,50 +57,59 @@ int Empty(int fd)
     struct stat status {};
     if (::fstat(fd, &status) != 0)
         return errno;
-    if (S_ISREG(status.st_mode) && ::ftruncate(fd, 0) != 0)
+    if (S_ISREG(status.st_mode) && status.st_size > 0 && ::ftruncate(fd, 0) != 0)
         return errno;
     return 0;
 }
 
-Result<Done> Write(const std::filesystem::path& path, std::string_view text)
+}  // namespace
+
+Result<CsvFileWriter> CsvFileWriter::Open(const std::filesystem::path& path)
 {
     // Not O_TRUNC: the file is emptied only once this writer holds the lock.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0)
         return WriteFailure("Could not open", path, errno);
+    CsvFileWriter file(fd, path);
     // Other errors (a file system without locks) leave the file unlocked: the lock only guards
     // against a second export of ours.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        ::close(fd);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         return Failure::Error("Could not open " + Quoted(path) + ": another export is writing it");
-    }
-    if (const int error = Empty(fd); error != 0) {
-        ::close(fd);
+    if (const int error = Empty(fd); error != 0)
         return WriteFailure("Could not empty", path, error);
-    }
-    iovec pieces[] = {{const_cast<char*>(kByteOrderMark), 3},
-                      {const_cast<char*>(text.data()), text.size()}};
-    if (const int error = WriteAll(fd, pieces, 2); error != 0) {
-        ::close(fd);
-        return WriteFailure("Could not write", path, error);
-    }
-    // Some file systems report a failed write only here (network shares, a full disk). On Linux the
-    // descriptor is gone even after EINTR, so it is never closed twice.
-    if (::close(fd) != 0)
-        return WriteFailure("Could not close", path, errno);
+    return file;
+}
+
+CsvFileWriter::CsvFileWriter(CsvFileWriter&& other) noexcept
+    : fd_(other.fd_), path_(std::move(other.path_)), markWritten_(other.markWritten_)
+{
+    other.fd_ = -1;
+}
+
+CsvFileWriter::~CsvFileWriter()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+Result<Done> CsvFileWriter::Write(std::string_view bytes)
+{
+    iovec pieces[] = {{const_cast<char*>(kByteOrderMark), markWritten_ ? 0u : 3u},
+                      {const_cast<char*>(bytes.data()), bytes.size()}};
+    if (const int error = WriteAll(fd_, pieces, 2); error != 0)
+        return WriteFailure("Could not write", path_, error);
+    markWritten_ = true;
     return Done{};
 }
 
-}  // namespace
-
-Result<Done> WriteCsvFile(const std::filesystem::path& path, std::string_view text) noexcept
+Result<Done> CsvFileWriter::Close()
 {
-    try {
-        return Write(path, text);
-    } catch (...) {
-        // Only a message could not be made; this one needs no memory of its own.
-        return Failure::Error("out of memory");
-    }
+    // On Linux the descriptor is gone even after EINTR, so it is never closed twice.
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        return WriteFailure("Could not close", path_, errno);
+    return Done{};
 }
 
 }  // namespace tovrin
