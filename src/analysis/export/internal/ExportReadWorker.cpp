@@ -45,8 +45,8 @@ void ExportReadWorker::Record(std::string_view fullPath, const Context& context)
     if (tables_ == nullptr)
         std::tie(table_, tables_) = context.tables.Add();
     builder_.Start(table_);
-    const std::optional<std::string_view> text = readers_.File.Read(std::filesystem::path(fullPath));
-    if (!text || readers_.Data.Read(*text) != LogReadOutcome::Data)
+    const std::optional<RawLogText> raw = readers_.File.ReadRaw(std::filesystem::path(fullPath));
+    if (!raw || readers_.Data.Read(*raw) != LogReadOutcome::Data)
         return;
     if (!RecordProperties(readers_.Data.Data(), context.culture)) {
         builder_.Fail();
