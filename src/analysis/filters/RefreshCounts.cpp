@@ -70,7 +70,7 @@ void CollectFilesToRead(const FileNodeList& nodes, const FilterPairs& filters, F
 // with the stamp the scan saw, which had settled when it was read.
 bool Unchanged(const FileNode& log)
 {
-    return log.Reading.Settled && StampOfLog(*log.FullPath) == log.Reading.Stamp;
+    return log.Reading && log.Reading->Settled && StampOfLog(*log.FullPath) == log.Reading->Stamp;
 }
 
 // What each log counts: what the scan read of it while it is unchanged, else the log read again
@@ -84,7 +84,7 @@ std::vector<const LogCounts*> CountLogs(const std::vector<const FileNode*>& logs
         const FileNode& log = *logs[i];
         work.Starting(*log.FullPath);
         if (Unchanged(log)) {
-            perLog[i] = &log.Reading.Counts;
+            perLog[i] = &log.Reading->Counts;
             return;
         }
         reread[i] = CountLogFile(*log.FullPath, readers, culture);

@@ -9,13 +9,25 @@ namespace tovrin {
 
 namespace {
 
+// Whether a name cannot be a counted one, told from its first byte alone: a visible ASCII
+// character that begins none of the four names. Most names of a log (its software, its devices)
+// are passed over so, without being trimmed; any other first byte (white space, a byte of a longer
+// character) takes the whole check.
+bool SurelyNotCounted(std::string_view name)
+{
+    if (name.empty())
+        return true;
+    const char first = name.front();
+    return first > ' ' && first < '\x7F' && first != 'M' && first != 'C' && first != 'O';
+}
+
 // Counts one property; false when it is an absent entry, whose name cannot be read: the counting of
 // that log ends there.
 bool CountProperty(const std::optional<PropertyView>& property, const Culture& culture, LogCounts& counts)
 {
     if (!property)
         return false;
-    if (!property->Name || !property->Value)
+    if (!property->Name || !property->Value || SurelyNotCounted(*property->Name))
         return true;
     const std::string_view name = TrimUnicodeWhiteSpace(*property->Name);
     const std::string_view value = TrimUnicodeWhiteSpace(*property->Value);
@@ -34,6 +46,7 @@ bool CountProperty(const std::optional<PropertyView>& property, const Culture& c
 LogCounts CountLogProperties(const FlatLogData& data, const Culture& culture)
 {
     LogCounts counts;
+    counts.Values.reserve(kCategoryCount);  // a log usually names each category once
     bool complete = true;
     const PropertiesEnd end = data.AllProperties([&](const std::optional<PropertyView>& property) {
         complete = CountProperty(property, culture, counts);
