@@ -130,6 +130,7 @@ QModelIndex FileTreeModel::parent(const QModelIndex& index) const
     const FileNode* parentNode = index.isValid() ? ParentOf(index) : nullptr;
     if (!parentNode)
         return {};
+    // Learned when the parent's own index was handed out; searched for should it ever not be.
     const auto place = places_.find(parentNode);
     if (place == places_.end())
         return IndexOf(*parentNode);

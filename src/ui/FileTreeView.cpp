@@ -247,3 +247,4 @@ void FileTreeView::OnItemExpandedChanged(const QModelIndex& index, bool expanded
     if (const FileNodePtr node = model_->NodeAt(index))
         node->SetIsExpanded(expanded);
 }
+

@@ -14,10 +14,10 @@ class FileTreeModel;
 // together with their nodes' IsExpanded, in both directions.
 //
 // The items are built as they come into view, so that showing a tree costs what is shown rather
-// than the whole tree: the top-level items when the source is set, a folder's children when it
-// opens, and any item the model's IndexOf reaches. A built folder item takes its node's state and
-// follows its node from then on; a node whose item is not built yet has nothing to follow, and its
-// item takes the state it has then.
+// than the whole tree: the items in view and those one level below them (an opening folder finds
+// its children ready), the children of every open folder, and any item the model's IndexOf
+// reaches. A built folder item takes its node's state and follows its node from then on; a node
+// whose item is not built yet has nothing to follow, and its item takes the state it has then.
 class FileTreeView : public QTreeView {
     Q_OBJECT
 

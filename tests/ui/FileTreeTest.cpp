@@ -79,7 +79,8 @@ NodeListPtr DeepTree()
 // logs. Every folder is closed.
 NodeListPtr WideTree(int topFolders, int subFolders, int innerFolders, int logs)
 {
-    const auto folders = [](const std::string& prefix, int count, const std::function<FileNodeList(const std::string&)>& below) {
+    using Below = std::function<FileNodeList(const std::string&)>;
+    const auto folders = [](const std::string& prefix, int count, const Below& below) {
         FileNodeList nodes;
         for (int i = 0; i < count; ++i) {
             const std::string name = prefix + "-" + std::to_string(i);
@@ -187,7 +188,8 @@ void ShowView(FileTreeView& view)
 int CountFolders(const NodeListPtr& tree)
 {
     const std::vector<FileNodePtr> nodes = AllNodes(tree);
-    return static_cast<int>(std::count_if(nodes.begin(), nodes.end(), [](const FileNodePtr& node) { return node->IsFolder(); }));
+    return static_cast<int>(
+        std::count_if(nodes.begin(), nodes.end(), [](const FileNodePtr& node) { return node->IsFolder(); }));
 }
 
 // The folders from the top of the tree down to the node, the node excluded.
@@ -619,7 +621,8 @@ void FileTreeTest::anOpeningFolderShowsItsChildrenInTheirStates()
     FileTreeView view;
     view.SetItemsSource(tree);
     ShowView(view);
-    const std::vector<FileNodePtr> marked = {NodeNamed(tree, "open"), NodeNamed(tree, "open too"), NodeNamed(tree, "closed")};
+    const std::vector<FileNodePtr> marked = {NodeNamed(tree, "open"), NodeNamed(tree, "open too"),
+                                             NodeNamed(tree, "closed")};
 
     const auto open = [&](const QModelIndex& item) {
         switch (opener) {
