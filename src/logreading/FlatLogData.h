@@ -48,7 +48,19 @@ public:
     // Whether the document was the literal null (an absent LogData).
     bool IsNull() const { return null_; }
 
-    std::optional<std::string_view> View(const Text& text) const;
+    // Inline and unchecked: every visit of a log's properties makes two per property, and the
+    // parser only records slices that lie within their texts.
+    std::optional<std::string_view> View(const Text& text) const
+    {
+        switch (text.From) {
+        case Text::Source::Json:
+            return std::string_view(json_.data() + text.Offset, text.Length);
+        case Text::Source::Decoded:
+            return std::string_view(decoded_.data() + text.Offset, text.Length);
+        default:
+            return std::nullopt;
+        }
+    }
 
     // The properties in the order of AllProperties for LogData, each as views.
     template <typename Visit>

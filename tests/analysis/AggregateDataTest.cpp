@@ -396,3 +396,19 @@ TEST(RefreshCounts, AnUnchangedLogIsCountedFromTheScansReadingAndAChangedOneRead
     fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
     EXPECT_EQ(makers(), "On Disk=1");
 }
+
+TEST(LogCounts, KeepsEveryValueWithItsCategoryInOrderWhateverItsLength)
+{
+    const std::string longValues[] = {std::string(127, 'a'), std::string(128, 'b'), std::string(20000, 'c')};
+    LogCounts counts;
+    std::vector<std::pair<Category, std::string>> added;
+    for (const std::string& value : {std::string("Dell"), longValues[0], longValues[1], longValues[2], std::string("x")}) {
+        const Category category = kCategories[added.size() % kCategories.size()];
+        counts.Add(category, value);
+        added.emplace_back(category, value);
+    }
+    std::vector<std::pair<Category, std::string>> visited;
+    counts.ForEach([&](Category category, std::string_view value) { visited.emplace_back(category, value); });
+    EXPECT_EQ(visited, added);
+    EXPECT_TRUE(LogCounts().Empty());
+}

@@ -110,10 +110,10 @@ CategoryCounts CountCharts(const FilterPairs& filters, const std::shared_ptr<con
         for (std::size_t file = 0; file < files.logs.size(); ++file) {
             if ((files.charts[file] & Bit(chart)) == 0)
                 continue;
-            for (const auto& [valueChart, value] : perFile[file]->Values) {
-                if (valueChart == chart)
+            perFile[file]->ForEach([&](Category category, std::string_view value) {
+                if (category == chart)
                     counts[chart].Add(value);
-            }
+            });
         }
     });
     return counts;

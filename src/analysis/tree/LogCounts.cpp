@@ -35,18 +35,37 @@ bool CountProperty(const std::optional<PropertyView>& property, const Culture& c
     if (name.empty() || value.empty() || !category)
         return true;
     if (*category == Category::Chassis)
-        counts.Values.emplace_back(*category, TransformValue("Chassis", value, culture));
+        counts.Add(*category, TransformValue("Chassis", value, culture));
     else
-        counts.Values.emplace_back(*category, value);
+        counts.Add(*category, value);
     return true;
 }
 
 }  // namespace
 
+LogCounts::LogCounts(std::initializer_list<std::pair<Category, std::string_view>> values)
+{
+    for (const auto& [category, value] : values)
+        Add(category, value);
+}
+
+void LogCounts::Add(Category category, std::string_view value)
+{
+    if (packed_.empty())
+        packed_.reserve(64);  // a log usually names each category once, with a short value
+    packed_.push_back(static_cast<char>(category));
+    std::size_t length = value.size();
+    do {
+        const auto low = static_cast<unsigned char>(length & 0x7F);
+        length >>= 7;
+        packed_.push_back(static_cast<char>(length != 0 ? low | 0x80 : low));
+    } while (length != 0);
+    packed_.append(value);
+}
+
 LogCounts CountLogProperties(const FlatLogData& data, const Culture& culture)
 {
     LogCounts counts;
-    counts.Values.reserve(kCategoryCount);  // a log usually names each category once
     bool complete = true;
     const PropertiesEnd end = data.AllProperties([&](const std::optional<PropertyView>& property) {
         complete = CountProperty(property, culture, counts);
