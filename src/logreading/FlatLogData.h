@@ -27,6 +27,7 @@ public:
     };
     struct PropertyEntry {
         bool Present = false;
+        char NameLead = 0;  // the name's first byte, 0 for an absent or empty name
         Text Name;
         Text Value;
     };
@@ -99,7 +100,7 @@ PropertiesEnd FlatLogData::AllProperties(Visit&& visit) const
             for (std::size_t p = section.Properties.First; p < section.Properties.First + section.Properties.Count; ++p) {
                 const PropertyEntry& entry = properties_[p];
                 const std::optional<PropertyView> property =
-                    entry.Present ? std::optional<PropertyView>(PropertyView{View(entry.Name), View(entry.Value)})
+                    entry.Present ? std::optional<PropertyView>(PropertyView{View(entry.Name), View(entry.Value), entry.NameLead})
                                   : std::nullopt;
                 if (!detail::Deliver(visit, property))
                     return PropertiesEnd::Complete;

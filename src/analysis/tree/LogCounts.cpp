@@ -9,16 +9,13 @@ namespace tovrin {
 
 namespace {
 
-// Whether a name cannot be a counted one, told from its first byte alone: a visible ASCII
-// character that begins none of the four names. Most names of a log (its software, its devices)
-// are passed over so, without being trimmed; any other first byte (white space, a byte of a longer
-// character) takes the whole check.
-bool SurelyNotCounted(std::string_view name)
+// Whether a name cannot be a counted one, told from its first byte alone (which the reader noted):
+// an empty name, or a visible ASCII character that begins none of the four names. Most names of a
+// log (its software, its devices) are passed over so, without their text being touched; any other
+// first byte (white space, a byte of a longer character) takes the whole check.
+bool SurelyNotCounted(char lead)
 {
-    if (name.empty())
-        return true;
-    const char first = name.front();
-    return first > ' ' && first < '\x7F' && first != 'M' && first != 'C' && first != 'O';
+    return lead == '\0' || (lead > ' ' && lead < '\x7F' && lead != 'M' && lead != 'C' && lead != 'O');
 }
 
 // Counts one property; false when it is an absent entry, whose name cannot be read: the counting of
@@ -27,7 +24,7 @@ bool CountProperty(const std::optional<PropertyView>& property, const Culture& c
 {
     if (!property)
         return false;
-    if (!property->Name || !property->Value || SurelyNotCounted(*property->Name))
+    if (!property->Name || !property->Value || SurelyNotCounted(property->NameLead))
         return true;
     const std::string_view name = TrimUnicodeWhiteSpace(*property->Name);
     const std::string_view value = TrimUnicodeWhiteSpace(*property->Value);
