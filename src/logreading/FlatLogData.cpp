@@ -13,18 +13,6 @@ void FlatLogData::Reset(std::string_view json)
     decoded_.clear();
 }
 
-std::optional<std::string_view> FlatLogData::View(const Text& text) const
-{
-    switch (text.From) {
-    case Text::Source::Json:
-        return json_.substr(text.Offset, text.Length);
-    case Text::Source::Decoded:
-        return std::string_view(decoded_).substr(text.Offset, text.Length);
-    default:
-        return std::nullopt;
-    }
-}
-
 std::optional<std::string> FlatLogData::Owned(const Text& text) const
 {
     const std::optional<std::string_view> view = View(text);

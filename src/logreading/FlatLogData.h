@@ -27,6 +27,7 @@ public:
     };
     struct PropertyEntry {
         bool Present = false;
+        char NameLead = 0;  // the name's first byte, 0 for an absent or empty name
         Text Name;
         Text Value;
     };
@@ -48,7 +49,19 @@ public:
     // Whether the document was the literal null (an absent LogData).
     bool IsNull() const { return null_; }
 
-    std::optional<std::string_view> View(const Text& text) const;
+    // Inline and unchecked: every visit of a log's properties makes two per property, and the
+    // parser only records slices that lie within their texts.
+    std::optional<std::string_view> View(const Text& text) const
+    {
+        switch (text.From) {
+        case Text::Source::Json:
+            return std::string_view(json_.data() + text.Offset, text.Length);
+        case Text::Source::Decoded:
+            return std::string_view(decoded_.data() + text.Offset, text.Length);
+        default:
+            return std::nullopt;
+        }
+    }
 
     // The properties in the order of AllProperties for LogData, each as views.
     template <typename Visit>
@@ -87,7 +100,7 @@ PropertiesEnd FlatLogData::AllProperties(Visit&& visit) const
             for (std::size_t p = section.Properties.First; p < section.Properties.First + section.Properties.Count; ++p) {
                 const PropertyEntry& entry = properties_[p];
                 const std::optional<PropertyView> property =
-                    entry.Present ? std::optional<PropertyView>(PropertyView{View(entry.Name), View(entry.Value)})
+                    entry.Present ? std::optional<PropertyView>(PropertyView{View(entry.Name), View(entry.Value), entry.NameLead})
                                   : std::nullopt;
                 if (!detail::Deliver(visit, property))
                     return PropertiesEnd::Complete;

@@ -238,8 +238,12 @@ bool LogJsonParser::ReadList(std::vector<Entry>& entries, FlatLogData::List& lis
 bool LogJsonParser::ReadPropertyRun(std::size_t property, FlatLogData::List& list)
 {
     const char* end = PlainPropertyEnd(p_, out_.properties_[property]);
-    if (end == nullptr)
-        return ReadProperty(property);
+    if (end == nullptr) {
+        if (!ReadProperty(property))
+            return false;
+        NoteNameLead(out_.properties_[property]);
+        return true;
+    }
     for (;;) {
         const char* next = SkipWhiteSpace(end);
         if (next == end_ || *next != ',')
@@ -305,7 +309,14 @@ const char* LogJsonParser::PlainPropertyEnd(const char* p, FlatLogData::Property
         return nullptr;
     entry.Name = name;
     entry.Value = value;
+    entry.NameLead = name.Length != 0 ? begin_[name.Offset] : '\0';
     return p;
+}
+
+void LogJsonParser::NoteNameLead(FlatLogData::PropertyEntry& entry) const
+{
+    const std::optional<std::string_view> name = out_.View(entry.Name);
+    entry.NameLead = name && !name->empty() ? name->front() : '\0';
 }
 
 bool LogJsonParser::StartsWith(const char* p, std::string_view prefix) const

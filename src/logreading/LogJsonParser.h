@@ -36,6 +36,7 @@ private:
     [[nodiscard]] bool ReadPropertyRun(std::size_t property, FlatLogData::List& list);
     [[nodiscard]] bool ReadProperty(std::size_t property);
     const char* PlainPropertyEnd(const char* p, FlatLogData::PropertyEntry& entry) const;
+    void NoteNameLead(FlatLogData::PropertyEntry& entry) const;
     [[nodiscard]] bool ReadText(Text& text);
 
     template <bool DecodeKeys, typename OnMember>

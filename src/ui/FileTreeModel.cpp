@@ -32,25 +32,25 @@ void FileTreeModel::SetItemsSource(std::shared_ptr<const FileNodeList> items)
     beginResetModel();
     items_ = std::move(items);
     places_.clear();
-    if (items_)
-        AddPlaces(*items_, nullptr);
     endResetModel();
 }
 
-void FileTreeModel::AddPlaces(const FileNodeList& nodes, const FileNode* parent)
+// True when the place is new. A node appears once in a built or filtered tree; should one ever
+// repeat, the place learned first wins, so that index() and parent() still agree for that place.
+bool FileTreeModel::Learn(const FileNode* node, Place place) const
 {
-    for (int row = 0; row < static_cast<int>(nodes.size()); ++row) {
-        const FileNode* node = nodes[row].get();
-        // A node appears once in a built or filtered tree; should one ever repeat, its first place
-        // wins, so that index() and parent() still agree for that place.
-        if (places_.try_emplace(node, Place{parent, row}).second)
-            AddPlaces(node->Children, node);
-    }
+    return places_.try_emplace(node, place).second;
 }
 
-const FileNode* FileTreeModel::NodeOf(const QModelIndex& index)
+// The node whose children the index is a row of; nullptr for a top-level row.
+const FileNode* FileTreeModel::ParentOf(const QModelIndex& index)
 {
     return static_cast<const FileNode*>(index.constInternalPointer());
+}
+
+const FileNode* FileTreeModel::NodeOf(const QModelIndex& index) const
+{
+    return (*ChildrenOf(ParentOf(index)))[index.row()].get();
 }
 
 const FileNodeList* FileTreeModel::ChildrenOf(const FileNode* parent) const
@@ -60,41 +60,81 @@ const FileNodeList* FileTreeModel::ChildrenOf(const FileNode* parent) const
     return items_.get();
 }
 
+QModelIndex FileTreeModel::IndexAt(Place place) const
+{
+    return createIndex(place.row, 0, place.parent);
+}
+
 FileNodePtr FileTreeModel::NodeAt(const QModelIndex& index) const
 {
     if (!index.isValid() || index.model() != this)
         return nullptr;
-    const auto place = places_.find(NodeOf(index));
-    if (place == places_.end())
+    const FileNodeList* siblings = ChildrenOf(ParentOf(index));
+    if (!siblings || index.row() >= static_cast<int>(siblings->size()))
         return nullptr;
-    // The shared pointer lives in the parent's list; the index only carries the raw node.
-    return ChildrenOf(place->second.parent)->at(place->second.row);
+    return (*siblings)[index.row()];
 }
 
 QModelIndex FileTreeModel::IndexOf(const FileNode& node) const
 {
     const auto place = places_.find(&node);
     if (place == places_.end())
+        return SearchIndexOf(node);
+    return IndexAt(place->second);
+}
+
+// A depth-first walk that stops at the node, as long as the refresh's own search for it, and only
+// for a node whose place is not known yet. The places on the way down are learned.
+QModelIndex FileTreeModel::SearchIndexOf(const FileNode& node) const
+{
+    std::vector<Step> path;
+    if (!items_ || !FindPath(*items_, nullptr, node, path))
         return {};
-    return createIndex(place->second.row, 0, &node);
+    std::vector<const Step*> found;
+    for (const Step& step : path) {
+        if (Learn(step.node, step.place))
+            found.push_back(&step);
+    }
+    for (const Step* step : found)
+        emit PlaceFound(IndexAt(step->place));
+    return IndexAt(path.back().place);
+}
+
+bool FileTreeModel::FindPath(const FileNodeList& nodes, const FileNode* parent, const FileNode& wanted,
+                             std::vector<Step>& path)
+{
+    for (int row = 0; row < static_cast<int>(nodes.size()); ++row) {
+        const FileNode* node = nodes[row].get();
+        path.push_back({node, Place{parent, row}});
+        if (node == &wanted || FindPath(node->Children, node, wanted, path))
+            return true;
+        path.pop_back();
+    }
+    return false;
 }
 
 QModelIndex FileTreeModel::index(int row, int column, const QModelIndex& parent) const
 {
     if (!hasIndex(row, column, parent))
         return {};
-    const FileNodeList* siblings = ChildrenOf(parent.isValid() ? NodeOf(parent) : nullptr);
-    return createIndex(row, column, (*siblings)[row].get());
+    const FileNode* parentNode = parent.isValid() ? NodeOf(parent) : nullptr;
+    const FileNode* node = (*ChildrenOf(parentNode))[row].get();
+    // Only a folder can be the parent of another index; a file's place is in its index alone.
+    if (!node->Children.empty())
+        Learn(node, Place{parentNode, row});
+    return createIndex(row, column, parentNode);
 }
 
 QModelIndex FileTreeModel::parent(const QModelIndex& index) const
 {
-    if (!index.isValid())
+    const FileNode* parentNode = index.isValid() ? ParentOf(index) : nullptr;
+    if (!parentNode)
         return {};
-    const auto place = places_.find(NodeOf(index));
-    if (place == places_.end() || !place->second.parent)
-        return {};
-    return IndexOf(*place->second.parent);
+    // Learned when the parent's own index was handed out; searched for should it ever not be.
+    const auto place = places_.find(parentNode);
+    if (place == places_.end())
+        return IndexOf(*parentNode);
+    return IndexAt(place->second);
 }
 
 int FileTreeModel::rowCount(const QModelIndex& parent) const

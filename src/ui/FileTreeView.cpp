@@ -24,28 +24,34 @@ FileTreeView::FileTreeView(QWidget* parent)
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
     setUniformRowHeights(true);
-    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { OnItemExpandedChanged(index, true); });
+    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+        OnItemExpandedChanged(index, true);
+        OnItemOpened(index);
+    });
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { OnItemExpandedChanged(index, false); });
+    // An item that IndexOf reaches below closed folders is built then, as if its folders had opened.
+    connect(model_, &FileTreeModel::PlaceFound, this, [this](const QModelIndex& index) {
+        if (const FileNodePtr node = model_->NodeAt(index))
+            BuildItem(node, index);
+    });
 }
 
 FileTreeView::~FileTreeView()
 {
     // The nodes may outlive the view (the window keeps the scanned tree): leave no listener behind.
     self_.reset();
-    UnsubscribeAll();
+    UnfollowAll();
 }
 
 void FileTreeView::SetItemsSource(std::shared_ptr<const FileNodeList> items)
 {
-    UnsubscribeAll();
+    UnfollowAll();
     {
         const QScopedValueRollback replacing(replacingItems_, true);
         model_->SetItemsSource(std::move(items));
     }
-    if (const auto& shown = model_->ItemsSource()) {
-        ShowNodeStates(*shown, {});
-        Subscribe(*shown);
-    }
+    // The view lays its items out later: the states set until then cost no layout of their own.
+    ShowRows({});
 }
 
 const std::shared_ptr<const FileNodeList>& FileTreeView::ItemsSource() const
@@ -120,57 +126,117 @@ void FileTreeView::mouseDoubleClickEvent(QMouseEvent* event)
         emit DoubleTapped();
 }
 
-void FileTreeView::ShowNodeStates(const FileNodeList& nodes, const QModelIndex& parent)
+// The rows below the parent (the top-level rows for the root) are in view: their items are built,
+// and so are those one level further down, so that a folder that opens, whoever opens it, finds its
+// children ready in their states and is laid out once. Below an open folder, its rows are in view
+// too.
+void FileTreeView::ShowRows(const QModelIndex& parent)
 {
-    const QScopedValueRollback showing(showingNodeState_, true);
-    for (int row = 0; row < static_cast<int>(nodes.size()); ++row) {
-        const FileNode& node = *nodes[row];
-        if (node.Children.empty())
+    BuildChildItems(parent);
+    const FileNodeList* children = ChildNodes(parent);
+    for (int row = 0; children && row < static_cast<int>(children->size()); ++row) {
+        if ((*children)[row]->Children.empty())
             continue;
         const QModelIndex index = model_->index(row, 0, parent);
-        // Items below a closed folder keep their own state, as the nodes do, and show it once
-        // the folder opens.
-        if (node.IsExpanded())
-            setExpanded(index, true);
-        ShowNodeStates(node.Children, index);
+        if (isExpanded(index))
+            ShowRows(index);
+        else
+            BuildChildItems(index);
     }
 }
 
-void FileTreeView::Subscribe(const FileNodeList& nodes)
+// Builds the items of the folder's children, or of the top-level nodes for the root, once per
+// items source.
+void FileTreeView::BuildChildItems(const QModelIndex& parent)
 {
-    for (const FileNodePtr& node : nodes) {
-        // An item without children never opens, so only folders need following.
-        if (node->Children.empty())
-            continue;
-        const std::weak_ptr<FileTreeView*> view = self_;
-        const auto token = node->PropertyChanged.Subscribe([view](FileNode& sender, std::string_view property) {
-            if (property != "IsExpanded")
-                return;
-            if (const std::shared_ptr<FileTreeView*> alive = view.lock())
-                (*alive)->OnNodeExpandedChanged(sender);
-        });
-        subscriptions_.emplace_back(node, token);
-        Subscribe(node->Children);
+    const FileNodeList* children = ChildNodes(parent);
+    if (!children || !childItemsBuilt_.insert(children).second)
+        return;
+    for (int row = 0; row < static_cast<int>(children->size()); ++row) {
+        const FileNodePtr& node = (*children)[row];
+        // An item without children never opens: it has no state to show and no node to follow.
+        if (!node->Children.empty())
+            BuildItem(node, model_->index(row, 0, parent));
     }
 }
 
-void FileTreeView::UnsubscribeAll()
+// A folder item is built: it takes its node's state and follows the node from now on. An open item
+// has its children built first, so that they are laid out in their states.
+void FileTreeView::BuildItem(const FileNodePtr& node, const QModelIndex& index)
 {
-    for (const auto& [node, token] : subscriptions_)
-        node->PropertyChanged.Unsubscribe(token);
-    subscriptions_.clear();
+    if (node->Children.empty() || followed_.contains(node.get()))
+        return;
+    Follow(node);
+    if (!node->IsExpanded())
+        return;
+    BuildChildItems(index);
+    const QScopedValueRollback showing(showingNodeState_, true);
+    const QScopedValueRollback building(buildingItems_, true);
+    setExpanded(index, true);
+}
+
+// An item opened, by the user or by its node: an open item has its children built, and when its
+// parents are open its rows have come into view.
+void FileTreeView::OnItemOpened(const QModelIndex& index)
+{
+    // BuildItem has built what it opens.
+    if (buildingItems_)
+        return;
+    if (IsInView(index))
+        ShowRows(index);
+    else
+        BuildChildItems(index);
+}
+
+// Whether every folder above the item is open.
+bool FileTreeView::IsInView(const QModelIndex& index) const
+{
+    for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) {
+        if (!isExpanded(above))
+            return false;
+    }
+    return true;
+}
+
+// The nodes shown below the parent: the items source for the root.
+const FileNodeList* FileTreeView::ChildNodes(const QModelIndex& parent) const
+{
+    if (!parent.isValid())
+        return model_->ItemsSource().get();
+    const FileNodePtr node = model_->NodeAt(parent);
+    return node ? &node->Children : nullptr;
+}
+
+void FileTreeView::Follow(const FileNodePtr& node)
+{
+    const std::weak_ptr<FileTreeView*> view = self_;
+    const auto token = node->PropertyChanged.Subscribe([view](FileNode& sender, std::string_view property) {
+        if (property != "IsExpanded")
+            return;
+        if (const std::shared_ptr<FileTreeView*> alive = view.lock())
+            (*alive)->OnNodeExpandedChanged(sender);
+    });
+    followed_.emplace(node.get(), FollowedNode{node, token});
+}
+
+void FileTreeView::UnfollowAll()
+{
+    for (const auto& [key, followed] : followed_)
+        followed.node->PropertyChanged.Unsubscribe(followed.token);
+    followed_.clear();
+    childItemsBuilt_.clear();
 }
 
 void FileTreeView::OnNodeExpandedChanged(const FileNode& node)
 {
     if (settingAllNodes_)
         return;
-    // A node of an earlier items source whose notification was already under way has no item.
-    const QModelIndex index = model_->IndexOf(node);
-    if (!index.isValid())
+    // A node without a built item has nothing to move: its item takes the node's state when it is
+    // built. (A node of an earlier items source whose notification was already under way has none.)
+    if (!followed_.contains(&node))
         return;
     const QScopedValueRollback showing(showingNodeState_, true);
-    setExpanded(index, node.IsExpanded());
+    setExpanded(model_->IndexOf(node), node.IsExpanded());
 }
 
 void FileTreeView::OnItemExpandedChanged(const QModelIndex& index, bool expanded)

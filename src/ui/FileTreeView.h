@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <utility>
-#include <vector>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <QTreeView>
 
@@ -12,6 +12,12 @@ class FileTreeModel;
 
 // The log tree (`FileTree`): shows a list of FileNodes as a tree whose items open and close
 // together with their nodes' IsExpanded, in both directions.
+//
+// The items are built as they come into view, so that showing a tree costs what is shown rather
+// than the whole tree: the items in view and those one level below them (an opening folder finds
+// its children ready), the children of every open folder, and any item the model's IndexOf
+// reaches. A built folder item takes its node's state and follows its node from then on; a node
+// whose item is not built yet has nothing to follow, and its item takes the state it has then.
 class FileTreeView : public QTreeView {
     Q_OBJECT
 
@@ -50,17 +56,29 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    using Subscription = std::pair<tovrin::FileNodePtr, tovrin::PropertyChangedEvent<tovrin::FileNode>::Token>;
+    // A folder whose item is built: the node is kept for its listener to be taken off again.
+    struct FollowedNode {
+        tovrin::FileNodePtr node;
+        tovrin::PropertyChangedEvent<tovrin::FileNode>::Token token;
+    };
 
     void SetAllExpanded(bool expanded);
-    void ShowNodeStates(const tovrin::FileNodeList& nodes, const QModelIndex& parent);
-    void Subscribe(const tovrin::FileNodeList& nodes);
-    void UnsubscribeAll();
+    void ShowRows(const QModelIndex& parent);
+    void BuildChildItems(const QModelIndex& parent);
+    void BuildItem(const tovrin::FileNodePtr& node, const QModelIndex& index);
+    void OnItemOpened(const QModelIndex& index);
+    bool IsInView(const QModelIndex& index) const;
+    const tovrin::FileNodeList* ChildNodes(const QModelIndex& parent) const;
+    void Follow(const tovrin::FileNodePtr& node);
+    void UnfollowAll();
     void OnNodeExpandedChanged(const tovrin::FileNode& node);
     void OnItemExpandedChanged(const QModelIndex& index, bool expanded);
 
     FileTreeModel* model_;
-    std::vector<Subscription> subscriptions_;
+    // The folders whose items are built, and the lists (a folder's Children, or the items source)
+    // whose items are.
+    std::unordered_map<const tovrin::FileNode*, FollowedNode> followed_;
+    std::unordered_set<const tovrin::FileNodeList*> childItemsBuilt_;
     // Listeners hold a weak reference to this: a notification already under way when the view goes
     // away finds it expired instead of a dangling view.
     std::shared_ptr<FileTreeView*> self_;
@@ -70,4 +88,6 @@ private:
     bool replacingItems_ = false;
     // Set while Expand All or Collapse All writes every node: the rebuild that follows shows them.
     bool settingAllNodes_ = false;
+    // Set while a built item opens: the items below it are built already.
+    bool buildingItems_ = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/PieChartView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -84,6 +85,7 @@ QString PieChartView::Tag() const
 
 void PieChartView::SetSlices(const std::vector<tovrin::PieSlice>& slices)
 {
+    ForgetLabels();
     RemoveSeries();
     slices_ = slices;
     ShowLegendItems();
@@ -144,12 +146,15 @@ void PieChartView::changeEvent(QEvent* event)
 {
     QChartView::changeEvent(event);
     // The labels are painted in the palette's colours; the legend, a child, follows by itself.
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+        ForgetLabels();
         viewport()->update();
+    }
 }
 
 void PieChartView::resizeEvent(QResizeEvent* event)
 {
+    ForgetLabels();
     PlaceLegend();
     QChartView::resizeEvent(event);
 }
@@ -169,11 +174,38 @@ bool PieChartView::viewportEvent(QEvent* event)
 void PieChartView::drawForeground(QPainter* painter, const QRectF& rect)
 {
     QChartView::drawForeground(painter, rect);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    for (const PieLabel& label : ShownLabels())
-        DrawLabel(*painter, label);
-    painter->restore();
+    DrawLabels(*painter);
+}
+
+void PieChartView::DrawLabels(QPainter& painter) const
+{
+    if (!labelLayer_) {
+        // Drawn once into a layer at whole pixels, so that the glyphs fall where they would fall
+        // on the view.
+        QRectF area;
+        const std::vector<PieLabel> labels = ShownLabels();
+        for (const PieLabel& label : labels)
+            area |= label.box.adjusted(-kHaloPenWidth, -kHaloPenWidth, kHaloPenWidth, kHaloPenWidth);
+        const QPointF origin(std::floor(area.left()), std::floor(area.top()));
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        const QSize size(static_cast<int>(std::ceil((area.right() - origin.x()) * ratio)),
+                         static_cast<int>(std::ceil((area.bottom() - origin.y()) * ratio)));
+        QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter layer(&image);
+        layer.setRenderHint(QPainter::Antialiasing);
+        layer.translate(-origin);
+        for (const PieLabel& label : labels)
+            DrawLabel(layer, label);
+        labelLayer_ = LabelLayer{std::move(image), origin};
+    }
+    painter.drawImage(labelLayer_->origin, labelLayer_->image);
+}
+
+void PieChartView::ForgetLabels()
+{
+    labelLayer_.reset();
 }
 
 void PieChartView::SetUpChart()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QChartView>
+#include <QImage>
 #include <QString>
 
 #include "analysis/charts/PieSlice.h"
@@ -69,6 +71,8 @@ private:
     PieLabel Shape(qsizetype index, const QStringList& lines) const;
     QFont LabelFont(const tovrin::PieSlice& description) const;
     void DrawLabel(QPainter& painter, const PieLabel& label) const;
+    void DrawLabels(QPainter& painter) const;
+    void ForgetLabels();
     void OnSlicePressed(QPieSlice* slice);
     void OnSliceHovered(QPieSlice* slice, bool entered);
     void PressSlice(qsizetype index);
@@ -78,4 +82,12 @@ private:
     QPieSeries* series_ = nullptr;
     PieLegend* legend_ = nullptr;
     qsizetype hoveredSlice_ = -1;
+    // The labels as last drawn, kept until something they depend on changes (the slices, the size,
+    // the palette, the font): outlining the glyphs for their halos is the costliest part of a
+    // repaint, and one refresh repaints the charts several times.
+    struct LabelLayer {
+        QImage image;
+        QPointF origin;
+    };
+    mutable std::optional<LabelLayer> labelLayer_;
 };

@@ -357,7 +357,7 @@ TEST(RefreshCounts, FromTheScansReadingEqualsReadingEveryLogAgainAlsoAfterChange
     const auto tree = std::make_shared<const FileNodeList>(scan.Value());
     const std::vector<FileNodePtr> logs = LogsOf(*tree);
     ASSERT_GE(logs.size(), 40u);
-    ASSERT_TRUE(logs[0]->Reading.Settled);
+    ASSERT_TRUE(logs[0]->Reading && logs[0]->Reading->Settled);
 
     const CategoryCounts all = ComputeRefreshCounts({}, tree, kEnglish, test::TestWork()).Value();
     const FilterPairs cases[] = {
@@ -406,16 +406,35 @@ TEST(RefreshCounts, AnUnchangedLogIsCountedFromTheScansReadingAndAChangedOneRead
     Age(path);
     FileNodePtr log = test::LogNode(path);
     // What a scan that read another content would have kept: only an unread log can count it.
-    log->Reading = ScanReading{LogCounts{{{Category::Manufacturer, "From The Scan"}}}, *StampOfLog(NativePath(path)), true};
+    const ScanReading reading{LogCounts{{{Category::Manufacturer, "From The Scan"}}}, *StampOfLog(NativePath(path)), true};
+    log->Reading = std::make_shared<const ScanReading>(reading);
     const auto tree = std::make_shared<const FileNodeList>(FileNodeList{log});
     const auto makers = [&] {
         return Describe(ComputeRefreshCounts({}, tree, kEnglish, test::TestWork()).Value()[Category::Manufacturer]);
     };
 
     EXPECT_EQ(makers(), "From The Scan=1");
-    log->Reading.Settled = false;  // modified just before the scan read it: read again every time
+    ScanReading unsettled = reading;  // modified just before the scan read it: read again every time
+    unsettled.Settled = false;
+    log->Reading = std::make_shared<const ScanReading>(unsettled);
     EXPECT_EQ(makers(), "On Disk=1");
-    log->Reading.Settled = true;
+    log->Reading = std::make_shared<const ScanReading>(reading);
     fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(1));
     EXPECT_EQ(makers(), "On Disk=1");
+}
+
+TEST(LogCounts, KeepsEveryValueWithItsCategoryInOrderWhateverItsLength)
+{
+    const std::string longValues[] = {std::string(127, 'a'), std::string(128, 'b'), std::string(20000, 'c')};
+    LogCounts counts;
+    std::vector<std::pair<Category, std::string>> added;
+    for (const std::string& value : {std::string("Dell"), longValues[0], longValues[1], longValues[2], std::string("x")}) {
+        const Category category = kCategories[added.size() % kCategories.size()];
+        counts.Add(category, value);
+        added.emplace_back(category, value);
+    }
+    std::vector<std::pair<Category, std::string>> visited;
+    counts.ForEach([&](Category category, std::string_view value) { visited.emplace_back(category, value); });
+    EXPECT_EQ(visited, added);
+    EXPECT_TRUE(LogCounts().Empty());
 }

@@ -44,6 +44,8 @@ std::string Describe(LogReadOutcome outcome, const LogDataReader& reader)
             seen += " null";
             return;
         }
+        // The first byte the reader noted is the name's, however the name was written.
+        EXPECT_EQ(p->NameLead, p->Name && !p->Name->empty() ? p->Name->front() : '\0');
         seen += ' ';
         AppendText(seen, p->Name);
         seen += '=';
@@ -113,6 +115,10 @@ TEST(LogDataReader, RawBytesReadAsTheirRepairedText)
         {"inside the first closing tag, a later one ends the dump",
          Page("x", kOpening, "null", "</scr\xFFipt><script></script>"), "failure end"},
         {"a null dump after ill-formed markup", Page("\xC3\xC3", kOpening, " null ", kClosing), "absent end"},
+        {"names escaped, empty, absent and repeated",
+         Page("x", kOpening, R"({"Overview": [{"Properties": [{"Name": "\u004Ds", "Value": "a"}, {"Name": "", "Value": "b"},
+             {"Value": "c"}, {"name": "X", "NAME": "OS", "Value": "d"}]}]})", kClosing),
+         "data Ms=a =b -=c OS=d end"},
     };
     LogDataReader reader;  // one reader for all: nothing of one log may reach the next
     for (const Case& c : cases) {

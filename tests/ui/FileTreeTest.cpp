@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,49 @@ NodeListPtr DeepTree()
     return List({chain, Folder("other", {File("other.html")}), File("root.html")});
 }
 
+// A tree too large to walk on every refresh: three levels of folders (the given number of folders
+// at each level below the one above), each folder of the last level holding the given number of
+// logs. Every folder is closed.
+NodeListPtr WideTree(int topFolders, int subFolders, int innerFolders, int logs)
+{
+    using Below = std::function<FileNodeList(const std::string&)>;
+    const auto folders = [](const std::string& prefix, int count, const Below& below) {
+        FileNodeList nodes;
+        for (int i = 0; i < count; ++i) {
+            const std::string name = prefix + "-" + std::to_string(i);
+            nodes.push_back(Folder(name, below(name)));
+        }
+        return nodes;
+    };
+    return List(folders("top", topFolders, [&](const std::string& top) {
+        return folders(top, subFolders, [&](const std::string& sub) {
+            return folders(sub, innerFolders, [&](const std::string& inner) {
+                FileNodeList files;
+                for (int i = 0; i < logs; ++i)
+                    files.push_back(File(inner + "-" + std::to_string(i) + ".html"));
+                return files;
+            });
+        });
+    }));
+}
+
+// What a filter makes of a tree that keeps every log: new folder nodes, expanded, around the same
+// log nodes.
+NodeListPtr ExpandedCopy(const FileNodeList& nodes)
+{
+    FileNodeList copy;
+    for (const FileNodePtr& node : nodes) {
+        if (node->Children.empty()) {
+            copy.push_back(node);
+            continue;
+        }
+        FileNodePtr folder = Folder(node->Name, *ExpandedCopy(node->Children));
+        folder->SetIsExpanded(true);
+        copy.push_back(folder);
+    }
+    return List(std::move(copy));
+}
+
 void AddPreOrder(const FileNodeList& nodes, std::vector<FileNodePtr>& out)
 {
     for (const FileNodePtr& node : nodes) {
@@ -141,6 +185,51 @@ void ShowView(FileTreeView& view)
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 }
 
+int CountFolders(const NodeListPtr& tree)
+{
+    const std::vector<FileNodePtr> nodes = AllNodes(tree);
+    return static_cast<int>(
+        std::count_if(nodes.begin(), nodes.end(), [](const FileNodePtr& node) { return node->IsFolder(); }));
+}
+
+// The folders from the top of the tree down to the node, the node excluded.
+std::vector<FileNodePtr> FoldersAbove(const NodeListPtr& tree, const FileNodePtr& node)
+{
+    std::vector<FileNodePtr> folders;
+    std::function<bool(const FileNodeList&)> find = [&](const FileNodeList& nodes) {
+        for (const FileNodePtr& candidate : nodes) {
+            if (candidate == node)
+                return true;
+            folders.push_back(candidate);
+            if (find(candidate->Children))
+                return true;
+            folders.pop_back();
+        }
+        return false;
+    };
+    find(*tree);
+    return folders;
+}
+
+// The item of the child row named so, reached from its parent's item as Qt's views reach it (not
+// through IndexOf, which builds the items on its way).
+QModelIndex ChildItem(const FileTreeView& view, const QModelIndex& parent, const std::string& name)
+{
+    for (int row = 0; row < view.model()->rowCount(parent); ++row) {
+        const QModelIndex child = view.model()->index(row, 0, parent);
+        if (view.NodeModel()->NodeAt(child)->Name == name)
+            return child;
+    }
+    return {};
+}
+
+// Every built folder item shows the state of its node.
+void VerifyItemsFollowTheirNodes(const FileTreeView& view, const std::vector<FileNodePtr>& folders)
+{
+    for (const FileNodePtr& folder : folders)
+        QCOMPARE(view.isExpanded(ItemOf(view, folder)), folder->IsExpanded());
+}
+
 // A top-level folder and, inside it, a folder under a closed parent and an open one.
 void SetMixedStates(const NodeListPtr& tree)
 {
@@ -152,6 +241,12 @@ void SetMixedStates(const NodeListPtr& tree)
 
 // How the user opens or closes a folder item.
 enum class UserAction { ViewExpand, ViewCollapse, KeyRight, KeyLeft, ClickArrow, DoubleClick };
+
+// Who opens a folder item: the user, or code through its node.
+enum class Opener { User, Keyboard, Node };
+
+// What a refresh shows after a log deep in a closed branch was selected.
+enum class Refresh { SameTree, FilteredCopy, SameTreeUnshownView };
 
 // What rebuilds the tree's items.
 enum class Rebuild { OtherTree, NoTree, SameTree, ExpandAll, CollapseAll };
@@ -171,6 +266,8 @@ private slots:
     void modelFindsNoItemForAForeignNode();
     void modelShowsNamesThatAreNotUtf8AsText_data();
     void modelShowsNamesThatAreNotUtf8AsText();
+    void modelLearnsOnlyTheWayDownToASearchedNode();
+    void modelWalksNoMoreThanTheItemsInViewOfALargeTree();
 
     void changingAnItemWritesItsNode_data();
     void changingAnItemWritesItsNode();
@@ -178,6 +275,11 @@ private slots:
     void changingANodeMovesItsItem();
     void newItemsTakeTheirNodesState_data();
     void newItemsTakeTheirNodesState();
+    void aNodeChangedBeforeItsItemIsBuiltShowsItWhenBuilt_data();
+    void aNodeChangedBeforeItsItemIsBuiltShowsItWhenBuilt();
+    void anOpeningFolderShowsItsChildrenInTheirStates_data();
+    void anOpeningFolderShowsItsChildrenInTheirStates();
+    void expandAllAndCollapseAllReachEveryFolderOfALargeTree();
 
     void expandAllAndCollapseAllSetEveryNode_data();
     void expandAllAndCollapseAllSetEveryNode();
@@ -187,6 +289,10 @@ private slots:
     void rebuildingTheItemsClearsTheSelectionSilently_data();
     void rebuildingTheItemsClearsTheSelectionSilently();
     void setSelectedNodeSignalsAChange();
+    void aLogDeepInAClosedBranchIsSelectedAgain_data();
+    void aLogDeepInAClosedBranchIsSelectedAgain();
+    void typingANameSelectsAShownItem_data();
+    void typingANameSelectsAShownItem();
     void doubleClickReportsTheNode();
     void aClickBesideTheItemsKeepsTheSelection();
     void aDoubleTapAnywhereIsReported_data();
@@ -276,6 +382,60 @@ void FileTreeTest::modelShowsNamesThatAreNotUtf8AsText()
     model.SetItemsSource(List({folder, file}));
     QCOMPARE(model.IndexOf(*folder).data(Qt::DisplayRole).toString(), text);
     QCOMPARE(model.IndexOf(*file).data(Qt::DisplayRole).toString(), text);
+}
+
+// A node below closed folders is found on demand; the model learns its way down to it, tells of the
+// places that were new, parents first, and needs no search the second time.
+void FileTreeTest::modelLearnsOnlyTheWayDownToASearchedNode()
+{
+    const NodeListPtr tree = DeepTree();
+    const FileNodePtr deepest = NodeNamed(tree, "deepest.html");
+    FileTreeModel model;
+    model.SetItemsSource(tree);
+    QCOMPARE(model.KnownPlaces(), std::size_t(0));
+    QSignalSpy spy(&model, &FileTreeModel::PlaceFound);
+
+    const QModelIndex index = model.IndexOf(*deepest);
+
+    QCOMPARE(model.NodeAt(index), deepest);
+    QStringList found;
+    for (const QList<QVariant>& signal : spy)
+        found << signal.at(0).value<QModelIndex>().data().toString();
+    QCOMPARE(found, (QStringList{"level1", "level2", "level3", "level4", "level5", "level6", "deepest.html"}));
+    QCOMPARE(model.KnownPlaces(), std::size_t(7));
+    QStringList above;
+    for (QModelIndex parent = model.parent(index); parent.isValid(); parent = model.parent(parent))
+        above.prepend(parent.data().toString());
+    QCOMPARE(above, (QStringList{"level1", "level2", "level3", "level4", "level5", "level6"}));
+
+    QCOMPARE(model.IndexOf(*deepest), index);
+    QCOMPARE(model.IndexOf(*NodeNamed(tree, "level3")), model.parent(model.parent(model.parent(model.parent(index)))));
+    QVERIFY(!model.IndexOf(*File("deepest.html")).isValid());
+    QCOMPARE(spy.count(), 7);
+    QCOMPARE(model.KnownPlaces(), std::size_t(7));
+}
+
+// A shown tree of thousands of nodes costs what is in view: the top-level items and the folders one
+// level below them, not the tree; Collapse All brings it back there.
+void FileTreeTest::modelWalksNoMoreThanTheItemsInViewOfALargeTree()
+{
+    const NodeListPtr tree = WideTree(20, 10, 10, 5);
+    const std::size_t inViewAndOneBelow = 20 + 20 * 10;
+    QCOMPARE(CountFolders(tree), 20 + 200 + 2000);
+    FileTreeView view;
+    view.SetItemsSource(tree);
+    ShowView(view);
+    QCOMPARE(view.NodeModel()->KnownPlaces(), inViewAndOneBelow);
+
+    // Opening a folder builds what comes into view.
+    const FileNodePtr top = tree->front();
+    view.expand(ItemOf(view, top));
+    QCOMPARE(view.NodeModel()->KnownPlaces(), inViewAndOneBelow + 10 * 10);
+
+    view.CollapseAll();
+    QCOMPARE(view.NodeModel()->KnownPlaces(), inViewAndOneBelow);
+    view.SetItemsSource(nullptr);
+    QCOMPARE(view.NodeModel()->KnownPlaces(), std::size_t(0));
 }
 
 void FileTreeTest::changingAnItemWritesItsNode_data()
@@ -396,6 +556,130 @@ void FileTreeTest::newItemsTakeTheirNodesState()
             QCOMPARE(view.isExpanded(ItemOf(view, node)), node->IsExpanded());
     }
     QCOMPARE(view.ItemsSource(), tree);
+}
+
+void FileTreeTest::aNodeChangedBeforeItsItemIsBuiltShowsItWhenBuilt_data()
+{
+    QTest::addColumn<bool>("expandedBefore");
+    QTest::newRow("opened before its item exists") << true;
+    QTest::newRow("closed before its item exists") << false;
+}
+
+// "Older" lies below two closed folders: no item shows it until they open. Its node's state set
+// before is shown when its item is built, and a change after moves the item.
+void FileTreeTest::aNodeChangedBeforeItsItemIsBuiltShowsItWhenBuilt()
+{
+    QFETCH(bool, expandedBefore);
+    const NodeListPtr tree = SmallTree();
+    const FileNodePtr older = NodeNamed(tree, "Older");
+    older->SetIsExpanded(!expandedBefore);
+    FileTreeView view;
+    view.SetItemsSource(tree);
+    ShowView(view);
+    QSignalSpy expandedSpy(&view, &QTreeView::expanded);
+    QSignalSpy collapsedSpy(&view, &QTreeView::collapsed);
+
+    const int notifications = ExpandedNotifications({older}, [&] { older->SetIsExpanded(expandedBefore); });
+    QCOMPARE(notifications, 1);
+    QCOMPARE(expandedSpy.count() + collapsedSpy.count(), 0);
+
+    const QModelIndex buero = ItemOf(view, NodeNamed(tree, "Büro ✓"));
+    view.expand(buero);
+    const QModelIndex old = ChildItem(view, buero, "Old");
+    view.expand(old);
+    const QModelIndex item = ChildItem(view, old, "Older");
+    QCOMPARE(view.isExpanded(item), expandedBefore);
+    QVERIFY(view.visualRect(item).isValid());
+    QCOMPARE(older->IsExpanded(), expandedBefore);
+
+    older->SetIsExpanded(!expandedBefore);
+    QCOMPARE(view.isExpanded(item), !expandedBefore);
+    view.setExpanded(item, expandedBefore);
+    QCOMPARE(older->IsExpanded(), expandedBefore);
+}
+
+void FileTreeTest::anOpeningFolderShowsItsChildrenInTheirStates_data()
+{
+    QTest::addColumn<Opener>("opener");
+    QTest::newRow("the user") << Opener::User;
+    QTest::newRow("the keyboard") << Opener::Keyboard;
+    QTest::newRow("its node") << Opener::Node;
+}
+
+// Folders marked open below a closed one show open, down to the last level, as soon as the closed
+// one opens, whoever opens it; their nodes are not written.
+void FileTreeTest::anOpeningFolderShowsItsChildrenInTheirStates()
+{
+    QFETCH(Opener, opener);
+    const NodeListPtr tree = List({
+        Folder("outer", {Folder("inner", {Folder("open", {Folder("open too", {File("deep.html")}), File("mid.html")}),
+                                          Folder("closed", {File("hidden.html")})}),
+                         File("outer.html")}),
+    });
+    for (const char* name : {"open", "open too"})
+        NodeNamed(tree, name)->SetIsExpanded(true);
+    FileTreeView view;
+    view.SetItemsSource(tree);
+    ShowView(view);
+    const std::vector<FileNodePtr> marked = {NodeNamed(tree, "open"), NodeNamed(tree, "open too"),
+                                             NodeNamed(tree, "closed")};
+
+    const auto open = [&](const QModelIndex& item) {
+        switch (opener) {
+        case Opener::User: view.expand(item); break;
+        case Opener::Keyboard:
+            view.setCurrentIndex(item);
+            QTest::keyClick(&view, Qt::Key_Right);
+            break;
+        case Opener::Node: view.NodeModel()->NodeAt(item)->SetIsExpanded(true); break;
+        }
+    };
+    const QModelIndex outer = ChildItem(view, {}, "outer");
+    QSignalSpy expandedSpy(&view, &QTreeView::expanded);
+    const int notifications = ExpandedNotifications(marked, [&] {
+        open(outer);
+        expandedSpy.clear();
+        open(ChildItem(view, outer, "inner"));
+    });
+
+    QCOMPARE(notifications, 0);
+    QCOMPARE(NodeNamed(tree, "inner")->IsExpanded(), true);
+    const QModelIndex inner = ChildItem(view, outer, "inner");
+    const QModelIndex openItem = ChildItem(view, inner, "open");
+    QVERIFY(view.isExpanded(openItem));
+    QVERIFY(view.isExpanded(ChildItem(view, openItem, "open too")));
+    QVERIFY(!view.isExpanded(ChildItem(view, inner, "closed")));
+    QVERIFY(view.visualRect(ChildItem(view, ChildItem(view, openItem, "open too"), "deep.html")).isValid());
+    // The items below were ready in their states when "inner" was laid out: only "inner" opened.
+    QCOMPARE(expandedSpy.count(), 1);
+}
+
+// Both buttons reach folders that no item had shown, at every level.
+void FileTreeTest::expandAllAndCollapseAllReachEveryFolderOfALargeTree()
+{
+    const NodeListPtr tree = WideTree(4, 5, 6, 2);
+    std::vector<FileNodePtr> folders;
+    for (const FileNodePtr& node : AllNodes(tree)) {
+        if (node->IsFolder())
+            folders.push_back(node);
+    }
+    FileTreeView view;
+    view.SetItemsSource(tree);
+    ShowView(view);
+
+    for (const bool expand : {true, false, true}) {
+        if (expand)
+            view.ExpandAll();
+        else
+            view.CollapseAll();
+        for (const FileNodePtr& folder : folders) {
+            QCOMPARE(folder->IsExpanded(), expand);
+            QCOMPARE(view.isExpanded(ItemOf(view, folder)), expand);
+        }
+    }
+    // Deep items follow their nodes after the rebuild.
+    folders.back()->SetIsExpanded(false);
+    QVERIFY(!view.isExpanded(ItemOf(view, folders.back())));
 }
 
 void FileTreeTest::expandAllAndCollapseAllSetEveryNode_data()
@@ -538,6 +822,78 @@ void FileTreeTest::setSelectedNodeSignalsAChange()
     }
     // Selecting opens nothing.
     QVERIFY(!NodeNamed(tree, "Older")->IsExpanded());
+}
+
+void FileTreeTest::aLogDeepInAClosedBranchIsSelectedAgain_data()
+{
+    QTest::addColumn<Refresh>("refresh");
+    QTest::newRow("the same tree") << Refresh::SameTree;
+    QTest::newRow("a filtered copy") << Refresh::FilteredCopy;
+    QTest::newRow("the same tree, view not shown") << Refresh::SameTreeUnshownView;
+}
+
+// As a refresh does: the items are rebuilt, then the log selected before is selected again, though
+// no item had shown it and the folders above it are closed.
+void FileTreeTest::aLogDeepInAClosedBranchIsSelectedAgain()
+{
+    QFETCH(Refresh, refresh);
+    const NodeListPtr tree = WideTree(6, 4, 4, 3);
+    const FileNodePtr log = NodeNamed(tree, "top-4-2-3-1.html");
+    FileTreeView view;
+    view.SetItemsSource(tree);
+    if (refresh != Refresh::SameTreeUnshownView)
+        ShowView(view);
+    view.SetSelectedNode(log);
+    QCOMPARE(view.SelectedNode(), log);
+    // Closed above, but its own folder open: the item of that folder must show it open once built.
+    for (const FileNodePtr& folder : FoldersAbove(tree, log))
+        folder->SetIsExpanded(false);
+    FoldersAbove(tree, log).back()->SetIsExpanded(true);
+    QSignalSpy spy(&view, &FileTreeView::SelectionChanged);
+
+    const NodeListPtr shown = refresh == Refresh::FilteredCopy ? ExpandedCopy(*tree) : tree;
+    view.SetItemsSource(shown);
+    QCOMPARE(view.SelectedNode(), nullptr);
+    view.SetSelectedNode(log);
+
+    QCOMPARE(view.SelectedNode(), log);
+    QCOMPARE(spy.count(), 1);
+    const std::vector<FileNodePtr> above = FoldersAbove(shown, log);
+    QCOMPARE(above.size(), std::size_t(3));
+    QCOMPARE(view.model()->parent(ItemOf(view, log)), ItemOf(view, above.back()));
+    VerifyItemsFollowTheirNodes(view, above);
+    // A shown view scrolls to the selected log.
+    QCOMPARE(view.visualRect(ItemOf(view, log)).isValid(), refresh != Refresh::SameTreeUnshownView);
+    // The folders above it, once built, follow their nodes.
+    above.front()->SetIsExpanded(!above.front()->IsExpanded());
+    VerifyItemsFollowTheirNodes(view, above);
+}
+
+void FileTreeTest::typingANameSelectsAShownItem_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("a log in an opened folder") << "a2" << "a2.html";
+    QTest::newRow("a top-level log") << "top" << "top.html";
+    QTest::newRow("a closed folder's log is not searched") << "b" << "Büro ✓";
+}
+
+void FileTreeTest::typingANameSelectsAShownItem()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, selected);
+    const NodeListPtr tree = SmallTree();
+    FileTreeView view;
+    view.SetItemsSource(tree);
+    ShowView(view);
+    const QModelIndex year = ItemOf(view, NodeNamed(tree, "2024"));
+    view.expand(year);
+    view.expand(ChildItem(view, year, "January"));
+    view.setFocus();
+
+    QTest::keyClicks(&view, typed);
+
+    QCOMPARE(view.SelectedNode(), NodeNamed(tree, selected.toStdString()));
 }
 
 void FileTreeTest::doubleClickReportsTheNode()

@@ -268,6 +268,37 @@ private slots:
         QVERIFY(!window->PropertyGrid->HasItemsSource());
     }
 
+    // A refresh rebuilds the tree's items, then selects the log selected before: found with a filter
+    // (new folders, open) and without one (the scanned folders, closed since), though no item of the
+    // rebuilt tree has shown it yet.
+    void ALogBelowClosedFoldersIsSelectedAgainByARefresh()
+    {
+        folder_->WriteFile("site2/floor1/room7/pc4.html", SummaryLogPage("Dell", "3", "Windows 10", "10.0.19045"));
+        auto window = ScannedWindow();
+        std::vector<tovrin::FileNodePtr> folders = {TopFolder(*window, "site2")};
+        while (folders.back()->Children.front()->IsFolder())
+            folders.push_back(folders.back()->Children.front());
+        const tovrin::FileNodePtr pc4 = folders.back()->Children.front();
+        QCOMPARE(folders.size(), std::size_t(3));
+        window->FileTree->SetSelectedNode(pc4);
+        for (const tovrin::FileNodePtr& folder : folders)
+            folder->SetIsExpanded(false);
+
+        window->OnPieChartPointerDown(Category::Manufacturer, QStringLiteral("Dell"));
+        QCOMPARE(window->TotalCountText->text(), QStringLiteral("3"));
+        QCOMPARE(window->FileTree->SelectedNode(), pc4);
+        QVERIFY(window->PropertyGrid->HasItemsSource());
+
+        window->OnPieChartPointerDown(Category::Manufacturer, QStringLiteral("Dell"));
+        QCOMPARE(window->TotalCountText->text(), QStringLiteral("4"));
+        QCOMPARE(window->FileTree->SelectedNode(), pc4);
+        QVERIFY(window->PropertyGrid->HasItemsSource());
+        // The tree scrolled to it, opening its folders, and their nodes know.
+        QVERIFY(window->FileTree->visualRect(window->FileTree->NodeModel()->IndexOf(*pc4)).isValid());
+        for (const tovrin::FileNodePtr& folder : folders)
+            QVERIFY(folder->IsExpanded());
+    }
+
     void TheGridShowsTheSelectedLogAndCopiesItsRows()
     {
         auto window = ScannedWindow();

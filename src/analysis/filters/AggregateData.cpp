@@ -24,8 +24,7 @@ LogCounts CountLogText(std::string_view text, const Culture& culture)
 
 void MergeCounts(CategoryCounts& total, const LogCounts& log)
 {
-    for (const auto& [category, value] : log.Values)
-        total[category].Add(value);
+    log.ForEach([&](Category category, std::string_view value) { total[category].Add(value); });
 }
 
 LogCounts CountLogFile(std::string_view path, LogReaders& readers, const Culture& culture) noexcept

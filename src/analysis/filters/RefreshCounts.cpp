@@ -71,7 +71,7 @@ void CollectFilesToRead(const FileNodeList& nodes, const FilterPairs& filters, F
 // with the stamp the scan saw, which had settled when it was read.
 bool Unchanged(const FileNode& log)
 {
-    return log.Reading.Settled && StampOfLog(NativePath(*log.FullPath)) == log.Reading.Stamp;
+    return log.Reading && log.Reading->Settled && StampOfLog(NativePath(*log.FullPath)) == log.Reading->Stamp;
 }
 
 // What each log counts: what the scan read of it while it is unchanged, else the log read again
@@ -85,7 +85,7 @@ std::vector<const LogCounts*> CountLogs(const std::vector<const FileNode*>& logs
         const FileNode& log = *logs[i];
         work.Starting(*log.FullPath);
         if (Unchanged(log)) {
-            perLog[i] = &log.Reading.Counts;
+            perLog[i] = &log.Reading->Counts;
             return;
         }
         reread[i] = CountLogFile(*log.FullPath, readers, culture);
@@ -111,10 +111,10 @@ CategoryCounts CountCharts(const FilterPairs& filters, const std::shared_ptr<con
         for (std::size_t file = 0; file < files.logs.size(); ++file) {
             if ((files.charts[file] & Bit(chart)) == 0)
                 continue;
-            for (const auto& [valueChart, value] : perFile[file]->Values) {
-                if (valueChart == chart)
+            perFile[file]->ForEach([&](Category category, std::string_view value) {
+                if (category == chart)
                     counts[chart].Add(value);
-            }
+            });
         }
     });
     return counts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -13,13 +14,13 @@ namespace tovrin {
 // What the scan made of one readable log: its summary, and what a refresh counts from it.
 struct ScannedLog {
     ScannedLog() = default;
-    ScannedLog(FileSummary summary, ScanReading reading = {})
+    ScannedLog(FileSummary summary, std::shared_ptr<const ScanReading> reading = nullptr)
         : Summary(std::move(summary)), Reading(std::move(reading))
     {
     }
 
     FileSummary Summary;
-    ScanReading Reading;
+    std::shared_ptr<const ScanReading> Reading;
 };
 
 // The scan's readable logs by full path, the path text exactly as the scan listed it (compared

@@ -31,7 +31,8 @@ public:
     std::optional<std::string> Os;
     std::optional<std::string> OsVersion;
     std::int32_t TotalFiles = 0;  // 1 for a file; for a folder the files below it
-    ScanReading Reading;           // files: what the scan read of the log
+    // Files: what the scan read of the log; shared with the scan's record of it, never changed.
+    std::shared_ptr<const ScanReading> Reading;
 
     bool IsFile() const { return Children.empty() && FullPath && !FullPath->empty(); }
 

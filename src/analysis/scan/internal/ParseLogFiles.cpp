@@ -32,8 +32,9 @@ std::optional<ScannedLog> ParseLogFile(const std::string& path, LogReaders& read
             return std::nullopt;
         // The refresh's counts come from the same reading: it then need not read the log again.
         const FileStamp& stamp = readers.File.Stamp();
-        return ScannedLog(std::move(*summary), ScanReading{CountLogProperties(readers.Data.Data(), culture), stamp,
-                                                          stamp.Settled(readAt, kSettleMargin)});
+        return ScannedLog(std::move(*summary),
+                          std::make_shared<const ScanReading>(ScanReading{CountLogProperties(readers.Data.Data(), culture),
+                                                                          stamp, stamp.Settled(readAt, kSettleMargin)}));
     } catch (...) {
         return std::nullopt;
     }
