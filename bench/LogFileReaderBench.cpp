@@ -183,7 +183,7 @@ void LogFileReaderRead(benchmark::State& state, Set set)
     tovrin::LogFileReader reader;
     for (auto _ : state) {
         for (const fs::path& path : files.Files(set)) {
-            auto text = reader.Read(path);
+            auto text = reader.Read(path, tovrin::FileSharing::ReadWrite);
             if (!text)
                 state.SkipWithError("could not read a log");
             benchmark::DoNotOptimize(text);
@@ -203,9 +203,9 @@ void ReadLogs(benchmark::State& state, Reading reading)
     for (auto _ : state) {
         for (const fs::path& path : files.Files(Set::GeneratedFleet)) {
             if (reading == Reading::RawBytes) {
-                if (const auto raw = readers.File.ReadRaw(path))
+                if (const auto raw = readers.File.ReadRaw(path, tovrin::FileSharing::ReadWrite))
                     benchmark::DoNotOptimize(readers.Data.Read(*raw));
-            } else if (const auto text = readers.File.Read(path)) {
+            } else if (const auto text = readers.File.Read(path, tovrin::FileSharing::ReadWrite)) {
                 benchmark::DoNotOptimize(readers.Data.Read(*text));
             }
         }

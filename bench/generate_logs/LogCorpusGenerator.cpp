@@ -24,6 +24,12 @@ unsigned ThreadCount(unsigned requested, std::size_t files) {
     return static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(1, files)));
 }
 
+// A '/'-separated UTF-8 path below the corpus root as a path of the system: a plain std::string
+// would be read in the ANSI code page on Windows.
+std::filesystem::path Utf8Path(const std::string& relative) {
+    return std::filesystem::path(std::u8string(relative.begin(), relative.end()));
+}
+
 }  // namespace
 
 LogCorpusGenerator::LogCorpusGenerator(const CorpusOptions& options) : options_(options) {
@@ -55,7 +61,7 @@ CorpusManifest LogCorpusGenerator::Generate(const std::filesystem::path& outputF
     const std::vector<LogKind> kinds = AssignKinds();
 
     std::filesystem::create_directories(outputFolder);
-    for (const std::string& folder : folders.Folders()) std::filesystem::create_directories(outputFolder / folder);
+    for (const std::string& folder : folders.Folders()) std::filesystem::create_directories(outputFolder / Utf8Path(folder));
 
     std::vector<ManifestEntry> entries(options_.count);
     std::atomic<std::size_t> next{0};
@@ -65,7 +71,7 @@ CorpusManifest LogCorpusGenerator::Generate(const std::filesystem::path& outputF
         try {
             for (std::size_t i = next++; i < options_.count; i = next++) {
                 LogFileComposer::ComposedFile file = composer.Compose(i, kinds[i]);
-                WriteFile(outputFolder / file.entry.relativePath, file.bytes);
+                WriteFile(outputFolder / Utf8Path(file.entry.relativePath), file.bytes);
                 entries[i] = std::move(file.entry);
             }
         } catch (...) {
@@ -87,7 +93,11 @@ CorpusManifest LogCorpusGenerator::Generate(const std::filesystem::path& outputF
 
 // One write per file: the whole page is built in memory first, which keeps a 2 GB corpus fast.
 void LogCorpusGenerator::WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+#ifdef _WIN32
+    std::FILE* file = ::_wfopen(path.c_str(), L"wb");
+#else
     std::FILE* file = std::fopen(path.c_str(), "wb");
+#endif
     if (file == nullptr) throw std::runtime_error("cannot create " + path.string());
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const bool closed = std::fclose(file) == 0;

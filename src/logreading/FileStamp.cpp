@@ -1,29 +1,8 @@
 #include "logreading/FileStamp.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "logreading/FileStampOf.h"
+#include "logreading/LogFile.h"
 
 namespace tovrin {
-
-namespace {
-
-std::int64_t Nanoseconds(const timespec& time)
-{
-    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
-}
-
-}  // namespace
-
-FileStamp StampOf(const struct stat& status)
-{
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-            static_cast<std::uint64_t>(status.st_size), Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim)};
-}
 
 bool FileStamp::Settled(std::chrono::system_clock::time_point readAt, std::chrono::nanoseconds margin) const
 {
@@ -33,18 +12,12 @@ bool FileStamp::Settled(std::chrono::system_clock::time_point readAt, std::chron
 
 std::optional<FileStamp> StampOfLog(const std::filesystem::path& path) noexcept
 {
-    int fd;
-    do
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
+    // Shared for reading only, as the refresh opens a log to read it: a log that another program
+    // holds open for writing gives no stamp, as it could not be read.
+    const std::optional<LogFile> file = LogFile::Open(path, FileSharing::Read);
+    if (!file)
         return std::nullopt;
-    struct stat status {};
-    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    ::close(fd);
-    if (!regular)
-        return std::nullopt;
-    return StampOf(status);
+    return file->Stamp();
 }
 
 }  // namespace tovrin

@@ -1,19 +1,12 @@
 #include "logreading/LogFileReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <new>
 
-#include <simdjson.h>
-
-#include "logreading/FileStampOf.h"
+#include "logreading/LogFile.h"
 #include "logreading/UnicodeText.h"
 
 namespace tovrin {
@@ -86,26 +79,6 @@ std::string_view PaddedView(char* data, std::size_t size)
 {
     std::memset(data + size, 0, LogFileReader::Padding);
     return {data, size};
-}
-
-char* AppendUtf8(char* out, char32_t c)
-{
-    if (c < 0x80) {
-        *out++ = static_cast<char>(c);
-    } else if (c < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (c >> 6));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        *out++ = static_cast<char>(0xE0 | (c >> 12));
-        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        *out++ = static_cast<char>(0xF0 | (c >> 18));
-        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 
 template <bool BigEndian>
@@ -211,17 +184,6 @@ std::string_view ConvertInto(Encoding encoding, std::string_view bytes, std::uni
     return PaddedView(buffer.get(), static_cast<std::size_t>(end - buffer.get()));
 }
 
-int OpenForReading(const std::filesystem::path& path)
-{
-    int fd;
-    do
-        // Non-blocking: should a listed log be replaced by a named pipe before it is read, the read
-        // fails or ends at once instead of waiting forever for a writer. Regular files ignore it.
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 // Makes room for `size` bytes plus the padding in a buffer about to be filled afresh: the kept
 // buffer if it is large enough, else a new one of about that size. While buffers are small, the
 // new one takes twice the old capacity if that is at most 1 MiB past the size: a reader fed ever
@@ -248,22 +210,11 @@ void ReserveForSize(std::unique_ptr<char[]>& buffer, std::size_t& capacity, std:
     capacity = wanted;
 }
 
-// One read, retried when a signal interrupts it: the number of bytes read, 0 at the end of the
-// file, -1 on an error.
-ssize_t ReadSome(int fd, char* out, std::size_t size)
-{
-    ssize_t got;
-    do
-        got = ::read(fd, out, size);
-    while (got < 0 && errno == EINTR);
-    return got;
-}
-
 }  // namespace
 
 namespace detail {
 
-std::optional<std::size_t> ReadToEnd(int fd, std::size_t sizeHint, std::unique_ptr<char[]>& buffer,
+std::optional<std::size_t> ReadToEnd(LogFile& file, std::size_t sizeHint, std::unique_ptr<char[]>& buffer,
                                      std::size_t& capacity)
 {
     ReserveForSize(buffer, capacity, sizeHint);
@@ -273,33 +224,33 @@ std::optional<std::size_t> ReadToEnd(int fd, std::size_t sizeHint, std::unique_p
             // Full, and the file may hold more than it said: a small read tells, and only then
             // does the buffer grow (by doubling, so that a file that reports 0 costs few copies).
             char probe[4096];
-            const ssize_t got = ReadSome(fd, probe, sizeof probe);
-            if (got == 0)
-                return length;
-            if (got < 0)
+            const std::optional<std::size_t> got = file.ReadSome(probe, sizeof probe);
+            if (!got)
                 return std::nullopt;
-            Reserve(buffer, capacity, length + static_cast<std::size_t>(got), length);
-            std::memcpy(buffer.get() + length, probe, static_cast<std::size_t>(got));
-            length += static_cast<std::size_t>(got);
+            if (*got == 0)
+                return length;
+            Reserve(buffer, capacity, length + *got, length);
+            std::memcpy(buffer.get() + length, probe, *got);
+            length += *got;
             continue;
         }
-        const ssize_t got = ReadSome(fd, buffer.get() + length, capacity - length);
-        if (got == 0)
-            return length;
-        if (got < 0)
+        const std::optional<std::size_t> got = file.ReadSome(buffer.get() + length, capacity - length);
+        if (!got)
             return std::nullopt;
-        length += static_cast<std::size_t>(got);
+        if (*got == 0)
+            return length;
+        length += *got;
     }
 }
 
 }  // namespace detail
 
-std::optional<std::string_view> LogFileReader::Read(const std::filesystem::path& path) noexcept
+std::optional<std::string_view> LogFileReader::Read(const std::filesystem::path& path, FileSharing sharing) noexcept
 {
-    const std::optional<RawLogText> raw = ReadRaw(path);
+    const std::optional<RawLogText> raw = ReadRaw(path, sharing);
     if (!raw)
         return std::nullopt;
-    if (raw->Utf8Checked || simdjson::validate_utf8(raw->Bytes.data(), raw->Bytes.size()))
+    if (raw->Utf8Checked || IsValidUtf8(raw->Bytes))
         return raw->Bytes;
     try {
         return ConvertInto(Encoding::Utf8, raw->Bytes, text_, textCapacity_);
@@ -308,20 +259,17 @@ std::optional<std::string_view> LogFileReader::Read(const std::filesystem::path&
     }
 }
 
-std::optional<RawLogText> LogFileReader::ReadRaw(const std::filesystem::path& path) noexcept
+std::optional<RawLogText> LogFileReader::ReadRaw(const std::filesystem::path& path, FileSharing sharing) noexcept
 {
-    // The programs writing the logs keep writing while we read. POSIX has no sharing lock to ask
-    // for, and none is needed: a read-only open never stands in a writer's way. What we get is
-    // whatever the file holds as we read it to its end.
-    const int fd = OpenForReading(path);
-    if (fd < 0)
+    std::optional<LogFile> file = LogFile::Open(path, sharing);
+    if (!file)
         return std::nullopt;
     std::optional<std::size_t> length;
     try {
-        length = ReadAll(fd);
+        length = ReadAll(*file);
     } catch (const std::bad_alloc&) {
     }
-    ::close(fd);
+    file.reset();  // held no longer than its reading
     if (!length)
         return std::nullopt;
     try {
@@ -343,17 +291,16 @@ void LogFileReader::Release() noexcept
 // system call per file, little next to the read, and spares the copies and the twice-the-text peak
 // of a buffer that doubles as it fills. Only a regular file is read: a named pipe, a device or a
 // folder fails here, before any read.
-std::optional<std::size_t> LogFileReader::ReadAll(int fd)
+std::optional<std::size_t> LogFileReader::ReadAll(LogFile& file)
 {
-    struct stat status{};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+    const std::optional<FileStamp> stamp = file.Stamp();
+    if (!stamp)
         return std::nullopt;
-    stamp_ = StampOf(status);
+    stamp_ = *stamp;
     // A size beyond std::size_t (a 32-bit build) is clamped; sizing the buffer then fails.
-    const auto size = static_cast<std::size_t>(std::min<std::uintmax_t>(
-        static_cast<std::uintmax_t>(std::max<off_t>(status.st_size, 0)),
-        std::numeric_limits<std::size_t>::max()));
-    return detail::ReadToEnd(fd, size, raw_, rawCapacity_);
+    const auto size = static_cast<std::size_t>(
+        std::min<std::uint64_t>(stamp->Size, std::numeric_limits<std::size_t>::max()));
+    return detail::ReadToEnd(file, size, raw_, rawCapacity_);
 }
 
 // UTF-8 stays in place, unchecked; the other encodings are converted into text_.
@@ -367,10 +314,10 @@ RawLogText LogFileReader::Convert(std::size_t length)
     return {ConvertInto(detected.encoding, bytes, text_, textCapacity_), true};
 }
 
-std::optional<std::string> ReadLogFileText(const std::filesystem::path& path)
+std::optional<std::string> ReadLogFileText(const std::filesystem::path& path, FileSharing sharing)
 {
     LogFileReader reader;
-    const std::optional<std::string_view> text = reader.Read(path);
+    const std::optional<std::string_view> text = reader.Read(path, sharing);
     if (!text)
         return std::nullopt;
     return std::string(*text);

@@ -7,10 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "logreading/FileSharing.h"
 #include "logreading/FileStamp.h"
 #include "logreading/RawLogText.h"
 
 namespace tovrin {
+
+class LogFile;
 
 // Reads whole log files as UTF-8 text.
 //
@@ -46,9 +49,10 @@ public:
     LogFileReader& operator=(LogFileReader&&) noexcept = default;
 
     // The whole file's text, or nothing if it cannot be read (missing, vanished, not a regular
-    // file, an I/O error, too large to hold). The view stays valid until the next Read or Release
-    // on this reader. Throws nothing; leaves no file open.
-    std::optional<std::string_view> Read(const std::filesystem::path& path) noexcept;
+    // file, an I/O error, too large to hold, on Windows held open by another program against the
+    // sharing asked for). The view stays valid until the next Read or Release on this reader.
+    // Throws nothing; leaves no file open.
+    std::optional<std::string_view> Read(const std::filesystem::path& path, FileSharing sharing) noexcept;
 
     // The file the last successful Read or ReadRaw read, as it was when opened: a later look at the
     // same path with an equal stamp finds the same file unchanged.
@@ -58,13 +62,13 @@ public:
     // it: a file without a byte-order mark or with the UTF-8 one as its bytes, unchecked; UTF-16
     // and UTF-32 converted as by Read. ValidUtf8 of the bytes gives Read's text. Same lifetime,
     // padding and failures as Read.
-    std::optional<RawLogText> ReadRaw(const std::filesystem::path& path) noexcept;
+    std::optional<RawLogText> ReadRaw(const std::filesystem::path& path, FileSharing sharing) noexcept;
 
     // Gives the buffers back to the system, for a reader that is kept but idle.
     void Release() noexcept;
 
 private:
-    std::optional<std::size_t> ReadAll(int fd);
+    std::optional<std::size_t> ReadAll(LogFile& file);
     RawLogText Convert(std::size_t length);
 
     // The file's bytes as read; holds the text itself when the file is valid UTF-8.
@@ -77,19 +81,19 @@ private:
 };
 
 // The whole file's text as a string of its own, for callers that read a single file.
-std::optional<std::string> ReadLogFileText(const std::filesystem::path& path);
+std::optional<std::string> ReadLogFileText(const std::filesystem::path& path, FileSharing sharing);
 
 namespace detail {
 
 // Read's reading step, apart so that it can be tested with a size that is wrong. Reads the open
-// descriptor `fd` from where it stands to its end into `buffer`, which holds `capacity` bytes plus
+// file from where it stands to its end into `buffer`, which holds `capacity` bytes plus
 // the reader's padding and is kept from call to call. `sizeHint`, the size the file reported, sizes
 // the buffer once: the kept one if it is large enough, else a new one of that size (at least
 // InitialCapacity; a kept buffer that was small is at least doubled if that takes at most 1 MiB
 // more). Only when the buffer is full and a small probe read finds more does it grow.
-// Returns the number of bytes read, or nothing on a read error (EINTR is retried). Throws
-// std::bad_alloc when the buffer cannot grow.
-std::optional<std::size_t> ReadToEnd(int fd, std::size_t sizeHint, std::unique_ptr<char[]>& buffer,
+// Returns the number of bytes read, or nothing on a read error. Throws std::bad_alloc when the
+// buffer cannot grow.
+std::optional<std::size_t> ReadToEnd(LogFile& file, std::size_t sizeHint, std::unique_ptr<char[]>& buffer,
                                      std::size_t& capacity);
 
 }  // namespace detail

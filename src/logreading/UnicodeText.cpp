@@ -1,9 +1,12 @@
 #include "logreading/UnicodeText.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
+#ifndef _WIN32
 #include <simdjson.h>
+#endif
 
 namespace tovrin {
 
@@ -157,6 +160,45 @@ std::string_view TrimUnicodeWhiteSpace(std::string_view utf8)
     return utf8;
 }
 
+bool IsValidUtf8(std::string_view bytes) noexcept
+{
+#ifdef _WIN32
+    return IsValidUtf8Scalar(bytes);
+#else
+    return simdjson::validate_utf8(bytes.data(), bytes.size());
+#endif
+}
+
+bool IsValidUtf8Scalar(std::string_view bytes) noexcept
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p != end) {
+        // Markup is mostly ASCII: eight bytes at a time while none has its high bit set.
+        for (std::uint64_t block; end - p >= 8; p += 8) {
+            std::memcpy(&block, p, sizeof block);
+            if ((block & 0x8080808080808080u) != 0)
+                break;
+        }
+        if (p == end)
+            break;
+        const unsigned char lead = *p;
+        const int count = ContinuationCount(lead);
+        if (count == 0) {
+            ++p;
+            continue;
+        }
+        if (count < 0 || end - p <= count || !IsValidSecondByte(lead, p[1]))
+            return false;
+        for (int i = 2; i <= count; ++i) {
+            if (!IsContinuation(p[i]))
+                return false;
+        }
+        p += count + 1;
+    }
+    return true;
+}
+
 char* RepairUtf8(std::string_view bytes, char* out)
 {
     const char* in = bytes.data();
@@ -165,7 +207,7 @@ char* RepairUtf8(std::string_view bytes, char* out)
     while (in != end) {
         const char* const blockEnd = RepairBlockEnd(bytes.data(), in, end);
         const auto length = static_cast<std::size_t>(blockEnd - in);
-        if (simdjson::validate_utf8(in, length)) {
+        if (IsValidUtf8({in, length})) {
             std::memcpy(out, in, length);
             out += length;
             in = blockEnd;
@@ -182,7 +224,7 @@ char* RepairUtf8(std::string_view bytes, char* out)
 
 std::string_view ValidUtf8(std::string_view bytes, std::string& storage)
 {
-    if (simdjson::validate_utf8(bytes.data(), bytes.size()))
+    if (IsValidUtf8(bytes))
         return bytes;
     storage.resize(MaxRepairedUtf8Length(bytes.size()));
     storage.resize(static_cast<std::size_t>(RepairUtf8(bytes, storage.data()) - storage.data()));

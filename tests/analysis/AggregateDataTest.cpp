@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CsvExportTestNodes.h"
+#include "HeldOpenFile.h"
 #include "LogCorpusGenerator.h"
 #include "TestCultures.h"
 #include "TestWork.h"
@@ -17,9 +18,11 @@
 #include "analysis/filters/RefreshCounts.h"
 #include "analysis/scan/LoadAndScanDirectory.h"
 #include "analysis/tree/TreeFilter.h"
+#include "analysis/tree/TreeOperations.h"
 #include "logreading/AllProperties.h"
 #include "logreading/FileStamp.h"
 #include "logreading/LogFileReader.h"
+#include "logreading/NativePath.h"
 #include "logreading/ReadLogData.h"
 #include "logreading/TransformValue.h"
 #include "logreading/UnicodeText.h"
@@ -57,7 +60,7 @@ CategoryCounts ReferenceAggregate(const std::vector<std::string>& files)
 {
     CategoryCounts counts;
     for (const std::string& path : files) {
-        const std::optional<std::string> text = ReadLogFileText(path);
+        const std::optional<std::string> text = ReadLogFileText(NativePath(path), FileSharing::Read);
         if (!text)
             continue;
         const LogReadResult result = ReadLogData(*text);
@@ -109,7 +112,7 @@ public:
     {
         const fs::path file = path_ / name;
         std::ofstream(file, std::ios::binary) << text;
-        return file.string();
+        return PathText(file);
     }
 
 private:
@@ -191,7 +194,7 @@ TEST(AggregateData, MergesFilesInTheirOrderAndSkipsUnreadableOnes)
     };
     const std::vector<std::string> files = {
         folder.Write("a.html", log("B")), folder.Write("b.html", log("A")),
-        (folder.Path() / "missing.html").string(), folder.Write("c.html", log("B")),
+        PathText(folder.Path() / "missing.html"), folder.Write("c.html", log("B")),
     };
     EXPECT_EQ(Describe(AggregateData(files, kEnglish, tovrin::test::TestWork())[Category::Os]), "B=2 A=1");
     EXPECT_EQ(Describe(AggregateData({}, kEnglish, tovrin::test::TestWork())), (std::array<std::string, 4>{}));
@@ -315,6 +318,29 @@ std::string SameSizeOtherMaker(std::string bytes)
     return bytes;
 }
 
+#ifdef _WIN32
+// The refresh opens each log with read sharing only, and so looks at its stamp: a log that another
+// program holds open for writing counts nothing, though the scan, which shares writing too, read
+// it; what the scan counted of it is not used, as its stamp cannot be compared.
+TEST(RefreshCounts, ALogAnotherProgramHoldsOpenForWritingCountsNothing)
+{
+    const test::FixtureFolder fixture;
+    const std::string held = fixture.WriteFile("held.html", test::SummaryLogPage("Held", "3", "Windows 11", "23H2"));
+    const std::string free = fixture.WriteFile("free.html", test::SummaryLogPage("Free", "3", "Windows 11", "23H2"));
+    AgeAll(NativePath(fixture.Path()));  // settled: the scan's counts would serve while the stamp is unchanged
+    const test::HeldOpenFile holder(held, test::HeldOpenFile::Sharing::ReadWrite);
+    const Result<FileNodeList> scanned = LoadAndScanDirectory(fixture.Path(), kEnglish, test::TestWork());
+    ASSERT_TRUE(scanned.Ok()) << scanned.Error().Message;
+    ASSERT_EQ(CountFilesRecursive(scanned.Value()), 2);
+
+    const auto tree = std::make_shared<const FileNodeList>(scanned.Value());
+    const CategoryCounts counts = ComputeRefreshCounts({}, tree, kEnglish, test::TestWork()).Value();
+    EXPECT_EQ(Describe(counts[Category::Manufacturer]), "Free=1");
+    EXPECT_EQ(Describe(counts[Category::Os]), "Windows 11=1");
+    EXPECT_EQ(Describe(AggregateData({held, free}, kEnglish, test::TestWork())[Category::Manufacturer]), "Free=1");
+}
+#endif
+
 }  // namespace
 
 TEST(RefreshCounts, FromTheScansReadingEqualsReadingEveryLogAgainAlsoAfterChanges)
@@ -380,7 +406,7 @@ TEST(RefreshCounts, AnUnchangedLogIsCountedFromTheScansReadingAndAChangedOneRead
     Age(path);
     FileNodePtr log = test::LogNode(path);
     // What a scan that read another content would have kept: only an unread log can count it.
-    const ScanReading reading{LogCounts{{{Category::Manufacturer, "From The Scan"}}}, *StampOfLog(path), true};
+    const ScanReading reading{LogCounts{{{Category::Manufacturer, "From The Scan"}}}, *StampOfLog(NativePath(path)), true};
     log->Reading = std::make_shared<const ScanReading>(reading);
     const auto tree = std::make_shared<const FileNodeList>(FileNodeList{log});
     const auto makers = [&] {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TestWork.h"
+#include "Wine.h"
 #include "analysis/FixtureFolder.h"
 #include "analysis/RunWithoutRoot.h"
 #include "analysis/scan/BuildTree.h"
@@ -144,17 +145,20 @@ TEST(BuildTree, PathsAreJoinedLikeTheScans)
 {
     FixtureFolder fixture;
     const std::string folder = fixture.Path() + "/";
-    const SummaryLookup summaries{{folder + "sub/pc.html", FileSummary{}}};
+    // No separator after the one the folder ends in; then the platform's own.
+    const std::string log = folder + "sub" + tovrin::kPathSeparator + "pc.html";
+    const SummaryLookup summaries{{log, FileSummary{}}};
     fixture.WriteFile("sub/pc.html");
 
     const FileNodeList roots = BuildTree(folder, summaries, tovrin::test::TestWork());
 
     ASSERT_EQ(Shape(roots), "sub(1)[pc.html]");
-    EXPECT_EQ(roots[0]->Children[0]->FullPath, folder + "sub/pc.html");
+    EXPECT_EQ(roots[0]->Children[0]->FullPath, log);
 }
 
 TEST(BuildTree, LinkBackToAnAncestorIsNotEntered)
 {
+    TOVRIN_SKIP_UNDER_WINE(tovrin::test::kWineMakesNoLinks);
     FixtureFolder fixture;
     const SummaryLookup summaries = WriteSummarised(fixture, {"a/x.html"});
     fixture.MakeLink("a/up", "..");
@@ -186,7 +190,7 @@ TEST(BuildTree, DeniedFolderIsLeftOutWithItsBranch)
         return failures;
     });
     if (!report)
-        GTEST_SKIP() << "Running as root, which may read every folder, and root cannot be given up here.";
+        GTEST_SKIP() << tovrin::test::kAccessCannotBeDenied;
     EXPECT_EQ(*report, "");
 }
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -27,6 +29,7 @@
 #include "analysis/tree/TreeFilter.h"
 #include "logreading/AllProperties.h"
 #include "logreading/LogFileReader.h"
+#include "logreading/NativePath.h"
 #include "logreading/ReadLogData.h"
 #include "logreading/TransformValue.h"
 #include "logreading/UnicodeText.h"
@@ -46,7 +49,7 @@ std::string ReferenceFolderField(const std::string& root, const std::string& ful
         return normal.has_filename() ? normal : normal.parent_path();
     };
     std::string relative =
-        absoluteFolder(fs::path(fullPath).parent_path()).lexically_relative(absoluteFolder(root)).generic_string();
+        PathText(absoluteFolder(NativePath(fullPath).parent_path()).lexically_relative(absoluteFolder(NativePath(root))));
     std::replace(relative.begin(), relative.end(), '/', '\\');
     return relative;
 }
@@ -82,7 +85,7 @@ std::string ReferenceCsvText(const FileNodeList& nodes, std::string root, const 
     std::unordered_set<std::string> headerSet;
     std::vector<ReferenceRow> rows;
     for (const FileNodePtr& file : files) {
-        const std::optional<std::string> text = ReadLogFileText(*file->FullPath);
+        const std::optional<std::string> text = ReadLogFileText(NativePath(*file->FullPath), FileSharing::Read);
         if (!text)
             continue;
         const LogReadResult result = ReadLogData(*text);
@@ -106,7 +109,7 @@ std::string ReferenceCsvText(const FileNodeList& nodes, std::string root, const 
         if (failed || end != PropertiesEnd::Complete)
             continue;
         row.folder = ReferenceFolderField(root, *file->FullPath);
-        row.file = fs::path(*file->FullPath).filename().string();
+        row.file = PathText(NativePath(*file->FullPath).filename());
         rows.push_back(std::move(row));
     }
     std::string csv = ReferenceLine({ProgramDisplayName(), "Version: " + ProgramVersion(),
@@ -137,10 +140,10 @@ FileNodeList TreeOf(const fs::path& folder, const std::map<std::string, std::str
     std::sort(files.begin(), files.end());
     FileNodeList nodes;
     for (const fs::path& sub : folders)
-        nodes.push_back(test::FolderNode(sub.filename().string(), TreeOf(sub, manufacturers)));
+        nodes.push_back(test::FolderNode(PathText(sub.filename()), TreeOf(sub, manufacturers)));
     for (const fs::path& file : files) {
-        nodes.push_back(test::LogNode(file.string()));
-        if (const auto found = manufacturers.find(file.string()); found != manufacturers.end())
+        nodes.push_back(test::LogNode(PathText(file)));
+        if (const auto found = manufacturers.find(PathText(file)); found != manufacturers.end())
             nodes.back()->Manufacturer = found->second;
     }
     return nodes;
@@ -160,7 +163,7 @@ protected:
             if (!entry.manufacturer.empty())
                 ++counts[entry.manufacturer];
         }
-        tree_ = std::make_shared<FileNodeList>(TreeOf(corpus_->Path(), manufacturers));
+        tree_ = std::make_shared<FileNodeList>(TreeOf(NativePath(corpus_->Path()), manufacturers));
         // A log deleted since the scan.
         tree_->push_back(test::LogNode(corpus_->Path("deleted.html")));
         commonManufacturer_ = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
@@ -215,6 +218,8 @@ TEST_F(CsvExportEquivalence, SubtreeSeenFromAnotherFolder)
 }
 
 
+// Linux only: Windows sets no limit on the size of the files a process may write.
+#ifndef _WIN32
 // A limit on the size of files the process may write makes a write fail part-way through the rows,
 // as a full disk would: the failure is reported, and the file holds the bytes written before it,
 // in their order.
@@ -246,5 +251,6 @@ TEST_F(CsvExportEquivalence, WriteFailingPartWayLeavesWhatCameBefore)
         EXPECT_TRUE(expected.starts_with(written)) << limit;
     }
 }
+#endif
 
 }  // namespace

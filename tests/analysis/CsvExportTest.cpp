@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
+#endif
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -13,9 +18,16 @@
 #include "CsvExportTestNodes.h"
 #include "ExportedCsvText.h"
 #include "FixtureFolder.h"
+#include "HeldOpenFile.h"
 #include "LogPage.h"
 #include "TestCultures.h"
 #include "analysis/export/ProgramDisplayName.h"
+#include "analysis/export/internal/CsvFileWriter.h"
+#include "analysis/scan/LoadAndScanDirectory.h"
+#include "logreading/NativePath.h"
+#ifdef _WIN32
+#include "logreading/WindowsError.h"
+#endif
 
 using namespace tovrin;
 using test::FolderNode;
@@ -141,6 +153,19 @@ TEST_F(CsvExport, FolderFieldsAreRelativeToTheChosenFolder)
     }
 }
 
+// Names that are not ASCII are written as they are, in UTF-8 (on Windows from the system's UTF-16).
+TEST_F(CsvExport, NonAsciiFileAndFolderNamesAreWrittenAsUtf8)
+{
+    const std::string dump = Dump("", R"({"Name": "Manufacturer", "Value": "Dell"})");
+    const FileNodeList tree = {Log("Düsseldorf-東京/Größe/PC-Ünïcödé-\U0001F600.html", dump),
+                               Log("Düsseldorf-東京/pc.html", dump), Log("Zürich/pc.html", dump)};
+    EXPECT_EQ(Export(tree, folder_.Path("Düsseldorf-東京")),
+              Lines({FirstLine(), R"("FolderPath","FileName","Manufacturer")",
+                     "\"Größe\",\"PC-Ünïcödé-\U0001F600.html\",\"Dell\"", "\".\",\"pc.html\",\"Dell\"",
+                     "\"..\\Zürich\",\"pc.html\",\"Dell\""}));
+}
+
+#ifndef _WIN32
 // A name that is not UTF-8 becomes text (one U+FFFD per maximal ill-formed subpart) only once the
 // folder field is made: a folder whose name differs from the chosen one only in such a byte is
 // another folder.
@@ -154,6 +179,7 @@ TEST_F(CsvExport, FileAndFolderNamesThatAreNotUtf8BecomeText)
                      "\".\",\"pc\uFFFD.html\",\"Dell\"", "\".\",\"pc\uFFFD.html\",\"Dell\"",
                      "\"..\\caf\uFFFD\\sub\uFFFD\",\"pc\uFFFD.html\",\"Dell\""}));
 }
+#endif
 
 TEST_F(CsvExport, NamesAreTrimmedAndCompareExactly)
 {
@@ -249,6 +275,47 @@ TEST_F(CsvExport, ExportTimeFollowsTheCultureAndIsTakenAfterReading)
     EXPECT_EQ(text.substr(0, text.find("\r\n")), FirstLine("2025.01.31 14:05:00"));
 }
 
+#ifdef _WIN32
+// The export opens each log with read sharing only: a log that another program holds open for
+// writing gives no row, though the scan, which shares writing too, reads it.
+TEST_F(CsvExport, LogAnotherProgramHoldsOpenForWritingGivesNoRow)
+{
+    const FileNodeList tree = {Log("held.html", Dump(R"({"Name": "A", "Value": "1"})", "")),
+                               Log("free.html", Dump(R"({"Name": "B", "Value": "2"})", ""))};
+    const test::HeldOpenFile held(folder_.Path("held.html"), test::HeldOpenFile::Sharing::ReadWrite);
+    EXPECT_EQ(Export(tree), Lines({FirstLine(), R"("FolderPath","FileName","B")", R"(".","free.html","2")"}));
+}
+
+// A drive's root is scanned whole, its logs' paths joined without a doubled separator, and their
+// folder fields start from it; seen from a folder on another drive, the folders are given whole.
+// The tests' script lends a drive to this test alone (TOVRIN_TEST_SPARE_DRIVE, "D:" under Wine,
+// where a drive is a link in the prefix).
+TEST_F(CsvExport, DriveRootIsScannedAndItsFoldersStartFromIt)
+{
+    const char* drive = std::getenv("TOVRIN_TEST_SPARE_DRIVE");
+    if (drive == nullptr)
+        GTEST_SKIP() << "No drive to spare: TOVRIN_TEST_SPARE_DRIVE names none.";
+    const std::string root = std::string(drive) + "\\";
+    const std::filesystem::path site = NativePath(root + "Site1");
+    std::filesystem::remove_all(site);
+    std::filesystem::create_directory(site);
+    const std::string log = root + "Site1\\pc.html";
+    std::ofstream(NativePath(log), std::ios::binary) << LogPage(Dump(R"({"Name": "A", "Value": "1"})", ""));
+
+    const Result<FileNodeList> scanned = LoadAndScanDirectory(root, test::EnglishCulture(), test::TestWork());
+
+    ASSERT_TRUE(scanned.Ok()) << scanned.Error().Message;
+    const FileNodeList& tree = scanned.Value();
+    ASSERT_EQ(tree.size(), 1u);
+    ASSERT_EQ(tree[0]->Children.size(), 1u);
+    EXPECT_EQ(tree[0]->Children[0]->FullPath, log);
+    const std::string header = R"("FolderPath","FileName","A")";
+    EXPECT_EQ(Export(tree, root), Lines({FirstLine(), header, R"("Site1","pc.html","1")"}));
+    EXPECT_EQ(Export(tree, folder_.Path()), Lines({FirstLine(), header, "\"" + root + "Site1\",\"pc.html\",\"1\""}));
+    std::filesystem::remove_all(site);
+}
+#endif
+
 // What reaches the file when the export cannot run to its end, or may not begin writing.
 class CsvExportFile : public CsvExport {
 protected:
@@ -256,7 +323,7 @@ protected:
 
     Result<Done> ExportTo(const std::string& path, const WorkContext& work, EntryGate& gate) const
     {
-        return ExportCsvFile(Tree(), folder_.Path(), path, test::EnglishCulture(), FixedClock, work, gate);
+        return ExportCsvFile(Tree(), folder_.Path(), NativePath(path), test::EnglishCulture(), FixedClock, work, gate);
     }
 };
 
@@ -277,6 +344,7 @@ TEST_F(CsvExportFile, ClosedGateOrStoppedJobWritesNothing)
     }
 }
 
+#ifndef _WIN32
 TEST_F(CsvExportFile, FileAnotherExportIsWritingIsLeftUntouched)
 {
     const std::string path = output_.WriteFile("export.csv", "being written");
@@ -293,6 +361,37 @@ TEST_F(CsvExportFile, FileAnotherExportIsWritingIsLeftUntouched)
     EXPECT_EQ(test::FileBytes(path), test::kByteOrderMark + Export(Tree()));
     gate.CloseAndWait();  // returns at once: both exports left the gate
 }
+#else
+// On Windows the export's file is kept from other writers by its sharing: while another export
+// writes it, or another program holds it open for writing, the export is refused with the system's
+// words and leaves the file as it is.
+TEST_F(CsvExportFile, FileSomeoneElseIsWritingIsLeftUntouched)
+{
+    const std::string path = output_.Path("export.csv");
+    const std::string refusal =
+        "Could not open \"" + path + "\": " + WindowsError(ERROR_SHARING_VIOLATION).message();
+    EntryGate gate;
+    {
+        Result<CsvFileWriter> other = CsvFileWriter::Open(NativePath(path));
+        ASSERT_TRUE(other.Ok());
+        ASSERT_TRUE(other.Value().Write("being written").Ok());
+        const Result<Done> refused = ExportTo(path, test::TestWork(), gate);
+        ASSERT_FALSE(refused.Ok());
+        EXPECT_EQ(refused.Error().Message, refusal);
+        ASSERT_TRUE(other.Value().Close().Ok());
+    }
+    {
+        const test::HeldOpenFile held(path, test::HeldOpenFile::Sharing::ReadWrite);
+        const Result<Done> refused = ExportTo(path, test::TestWork(), gate);
+        ASSERT_FALSE(refused.Ok());
+        EXPECT_EQ(refused.Error().Message, refusal);
+    }
+    EXPECT_EQ(test::FileBytes(path), test::kByteOrderMark + "being written");
+    EXPECT_TRUE(ExportTo(path, test::TestWork(), gate).Ok());
+    EXPECT_EQ(test::FileBytes(path), test::kByteOrderMark + Export(Tree()));
+    gate.CloseAndWait();  // returns at once: every export left the gate
+}
+#endif
 
 TEST_F(CsvExportFile, FailuresOfTheFileAreReported)
 {

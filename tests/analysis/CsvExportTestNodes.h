@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "analysis/tree/FileNode.h"
+#include "logreading/NativePath.h"
 
 // Tree nodes as the scan makes them, for the CSV export's tests.
 namespace tovrin::test {
@@ -12,7 +13,7 @@ namespace tovrin::test {
 inline FileNodePtr LogNode(const std::string& fullPath)
 {
     auto node = std::make_shared<FileNode>();
-    node->Name = fullPath.substr(fullPath.find_last_of('/') + 1);
+    node->Name = fullPath.substr(fullPath.find_last_of(std::string{'/', kPathSeparator}) + 1);
     node->FullPath = fullPath;
     node->TotalFiles = 1;
     return node;

@@ -23,6 +23,7 @@
 #include "analysis/export/internal/FormatExportTime.h"
 #include "analysis/export/internal/TextTable.h"
 #include "analysis/export/internal/ThreadTables.h"
+#include "logreading/NativePath.h"
 
 using namespace tovrin;
 using namespace std::literals;
@@ -300,6 +301,7 @@ TEST(ExportedLogBuilder, RecordsReadBackAsBuilt)
     }
 }
 
+#ifndef _WIN32
 TEST(ExportPaths, FolderFieldIsRelativeToTheChosenFolder)
 {
     struct Case {
@@ -331,10 +333,60 @@ TEST(ExportPaths, FolderFieldIsRelativeToTheChosenFolder)
     for (const Case& c : cases)
         EXPECT_EQ(ExportPaths(c.chosen).RelativeFolder(c.fullPath), c.folder) << c.chosen << " | " << c.fullPath;
 }
+#else
+// Windows paths by Windows rules: drives and shares as roots, letter case ignored as Windows ignores
+// it, "/" a separator too, and a folder on another drive or share given whole.
+TEST(ExportPaths, FolderFieldIsRelativeToTheChosenFolderByWindowsRules)
+{
+    struct Case {
+        std::string_view chosen;
+        std::string_view fullPath;
+        std::string_view folder;
+    };
+    const Case cases[] = {
+        {R"(C:\logs)", R"(C:\logs\pc.html)", "."},
+        {R"(C:\logs)", R"(C:\logs\site1\room2\pc.html)", R"(site1\room2)"},
+        // Letter case is ignored when names are compared; the log's own spelling is written.
+        {R"(C:\logs)", R"(c:\LOGS\Site1\pc.html)", "Site1"},
+        {R"(c:\Logs\SITE1)", R"(C:\logs\site1\pc.html)", "."},
+        {"C:\\Größe", "c:\\GRÖSSE\\pc.html", R"(..\GRÖSSE)"},  // no folding of ß into SS
+        {"C:\\Ünïcödé", "c:\\üNÏCÖDÉ\\a\\pc.html", "a"},
+        // Trailing separators do not count; "/" separates as "\" does.
+        {R"(C:\logs\)", R"(C:\logs\pc.html)", "."},
+        {R"(C:\logs\\\)", R"(C:\logs\a\pc.html)", "a"},
+        {"C:/logs/", R"(C:\logs\a\pc.html)", "a"},
+        {R"(C:\logs)", "C:/logs/a/b/pc.html", R"(a\b)"},
+        // Outside the chosen folder: ".." steps up to the common part, then down.
+        {R"(C:\logs)", R"(C:\pc.html)", ".."},
+        {R"(C:\logs\site1)", R"(C:\logs\old\site\pc.html)", R"(..\old\site)"},
+        {R"(C:\logs\a\b)", R"(c:\Logs\pc.html)", R"(..\..)"},
+        // Paths are reduced before they are compared.
+        {R"(C:\logs\.\x\..)", R"(C:\logs\a\..\b\.\pc.html)", "b"},
+        // Drive roots.
+        {R"(D:\)", R"(D:\pc.html)", "."},
+        {"D:", R"(d:\Site1\pc.html)", "Site1"},
+        {R"(D:\)", R"(D:\a\b\pc.html)", R"(a\b)"},
+        // Another drive: no relative path leads there, so the folder is given whole.
+        {R"(C:\logs)", R"(D:\logs\Site1\pc.html)", R"(D:\logs\Site1)"},
+        {R"(C:\logs)", R"(D:\pc.html)", R"(D:\)"},
+        {R"(D:\)", R"(C:\logs\pc.html)", R"(C:\logs)"},
+        // Shares: the server and the share name are the root.
+        {R"(\\server\share)", R"(\\server\share\pc.html)", "."},
+        {R"(\\server\share\)", R"(\\SERVER\Share\a\b\pc.html)", R"(a\b)"},
+        {R"(\\server\share\logs)", R"(\\server\share\pc.html)", ".."},
+        {R"(\\server\share)", R"(\\server\other\pc.html)", R"(\\server\other\)"},
+        {R"(\\server\share)", R"(\\server\other\a\pc.html)", R"(\\server\other\a)"},
+        {R"(\\server\share)", R"(C:\logs\pc.html)", R"(C:\logs)"},
+        {R"(C:\logs)", R"(\\server\share\site\pc.html)", R"(\\server\share\site)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExportPaths(c.chosen).RelativeFolder(c.fullPath), c.folder) << c.chosen << " | " << c.fullPath;
+}
+#endif
 
 TEST(ExportPaths, RelativePathsStartAtTheWorkingFolder)
 {
-    const std::string workingFolder = std::filesystem::current_path().string();
+    const std::string workingFolder = tovrin::PathText(std::filesystem::current_path());
     EXPECT_EQ(ExportPaths(workingFolder).RelativeFolder("logs/a/pc.html"), R"(logs\a)");
     EXPECT_EQ(ExportPaths(workingFolder).RelativeFolder("pc.html"), ".");
     EXPECT_EQ(ExportPaths("logs").RelativeFolder(workingFolder + "/logs/a/pc.html"), "a");
@@ -345,6 +397,12 @@ TEST(ExportPaths, FileNameIsTheLastName)
     EXPECT_EQ(ExportPaths::FileName("/data/logs/PC-1.HTML"), "PC-1.HTML");
     EXPECT_EQ(ExportPaths::FileName("/data/logs/a b.c.html"), "a b.c.html");
     EXPECT_EQ(ExportPaths::FileName("pc.html"), "pc.html");
+#ifdef _WIN32
+    EXPECT_EQ(ExportPaths::FileName(R"(C:\logs\PC-1.HTML)"), "PC-1.HTML");
+    EXPECT_EQ(ExportPaths::FileName(R"(\\server\share\a/pc.html)"), "pc.html");
+#else
+    EXPECT_EQ(ExportPaths::FileName(R"(/data/logs/a\b.html)"), R"(a\b.html)");
+#endif
 }
 
 TEST(CollectExportFiles, TakesHtmlPathsDepthFirstInTreeOrder)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
+#endif
 #include <unistd.h>
 
 #include <fstream>
@@ -9,7 +11,12 @@
 #include <string>
 
 #include "FixtureFolder.h"
+#include "HeldOpenFile.h"
 #include "analysis/export/internal/CsvFileWriter.h"
+#include "logreading/NativePath.h"
+#ifdef _WIN32
+#include "logreading/WindowsError.h"
+#endif
 
 using tovrin::CsvFileWriter;
 using tovrin::Done;
@@ -19,7 +26,7 @@ namespace {
 
 std::string ReadBytes(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(tovrin::NativePath(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
@@ -28,7 +35,7 @@ const std::string kBom = "\xEF\xBB\xBF";
 // Opens the file, writes the pieces one after another and closes it; the first failure.
 Result<Done> WriteCsvFile(const std::string& path, std::initializer_list<std::string_view> pieces)
 {
-    Result<CsvFileWriter> file = CsvFileWriter::Open(path);
+    Result<CsvFileWriter> file = CsvFileWriter::Open(tovrin::NativePath(path));
     if (!file.Ok())
         return file.Error();
     for (const std::string_view piece : pieces) {
@@ -90,6 +97,7 @@ TEST(CsvFileWriter, ReportsAFileItCannotOpen)
     }
 }
 
+#ifndef _WIN32
 TEST(CsvFileWriter, NamesAPathThatIsNotUtf8AsText)
 {
     const tovrin::test::FixtureFolder folder;
@@ -97,6 +105,8 @@ TEST(CsvFileWriter, NamesAPathThatIsNotUtf8AsText)
     ASSERT_FALSE(written.Ok());
     EXPECT_EQ(written.Error().Message, "Could not open \"" + folder.Path() + "/missing\uFFFD/export.csv\": No such file or directory");
 }
+
+#endif
 
 TEST(CsvFileWriter, ReportsAFailedWrite)
 {
@@ -108,6 +118,7 @@ TEST(CsvFileWriter, ReportsAFailedWrite)
     EXPECT_NE(written.Error().Message.find("Could not write"), std::string::npos) << written.Error().Message;
 }
 
+#ifndef _WIN32
 TEST(CsvFileWriter, DoesNotTouchAFileAnotherExportIsWriting)
 {
     const tovrin::test::FixtureFolder folder;
@@ -121,3 +132,45 @@ TEST(CsvFileWriter, DoesNotTouchAFileAnotherExportIsWriting)
     EXPECT_TRUE(WriteCsvFile(path, "x").Ok());
     EXPECT_EQ(ReadBytes(path), kBom + "x");
 }
+#else
+// Windows keeps others from writing the file while an export writes it: a second export of the
+// same file, or a file another program holds open for writing, is refused before anything is
+// emptied.
+TEST(CsvFileWriter, DoesNotTouchAFileSomeoneElseIsWriting)
+{
+    using tovrin::test::HeldOpenFile;
+    const tovrin::test::FixtureFolder folder;
+    const std::string path = folder.Path("export.csv");
+    const std::string refusal =
+        "Could not open \"" + path + "\": " + tovrin::WindowsError(ERROR_SHARING_VIOLATION).message();
+    {
+        Result<CsvFileWriter> first = CsvFileWriter::Open(tovrin::NativePath(path));
+        ASSERT_TRUE(first.Ok());
+        ASSERT_TRUE(first.Value().Write("being written").Ok());
+        const Result<Done> second = WriteCsvFile(path, "x");
+        ASSERT_FALSE(second.Ok());
+        EXPECT_EQ(second.Error().Message, refusal);
+        ASSERT_TRUE(first.Value().Close().Ok());
+    }
+    EXPECT_EQ(ReadBytes(path), kBom + "being written");
+    for (const HeldOpenFile::Sharing sharing : {HeldOpenFile::Sharing::ReadWrite, HeldOpenFile::Sharing::None}) {
+        const HeldOpenFile held(path, sharing);
+        const Result<Done> refused = WriteCsvFile(path, "x");
+        ASSERT_FALSE(refused.Ok());
+        EXPECT_EQ(refused.Error().Message, refusal);
+    }
+    EXPECT_EQ(ReadBytes(path), kBom + "being written");
+    EXPECT_TRUE(WriteCsvFile(path, "x").Ok());
+    EXPECT_EQ(ReadBytes(path), kBom + "x");
+}
+
+// A hidden file is replaced as any other (it keeps its attribute).
+TEST(CsvFileWriter, ReplacesAHiddenFile)
+{
+    const tovrin::test::FixtureFolder folder;
+    const std::string path = folder.WriteFile("export.csv", std::string(100, 'x'));
+    folder.SetAttributes("export.csv", FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_TRUE(WriteCsvFile(path, "x").Ok());
+    EXPECT_EQ(ReadBytes(path), kBom + "x");
+}
+#endif

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "HeldOpenFile.h"
 #include "TestCultures.h"
+#include "Wine.h"
 #include "analysis/FixtureFolder.h"
 #include "analysis/LogPage.h"
 #include "analysis/RunWithoutRoot.h"
@@ -222,12 +224,15 @@ TEST(ReadDetailRows, ReadsRegularFiles)
         const char* what;
         std::string path;
     };
-    const FileCase cases[] = {
+    std::vector<FileCase> cases = {
         {"UTF-8", fixture.WriteFile("utf8.html", kPage)},
         {"UTF-8 with a byte-order mark", fixture.WriteFile("utf8bom.html", "\xEF\xBB\xBF" + kPage)},
         {"UTF-16 LE with a byte-order mark", fixture.WriteFile("utf16.html", Utf16LittleEndianWithMark(kPage))},
-        {"a link to a log", fixture.MakeLink("link.html", fixture.Path("utf8.html"))},
+        {"a name that is not ASCII", fixture.WriteFile("Düsseldorf-東京/PC-Ünïcödé.html", kPage)},
     };
+    // Wine makes no symbolic links (tovrin::test::kWineMakesNoLinks).
+    if (!tovrin::test::RunsUnderWine())
+        cases.push_back({"a link to a log", fixture.MakeLink("link.html", fixture.Path("utf8.html"))});
     for (const FileCase& c : cases)
         EXPECT_EQ(ReadDetailRows(c.path, culture), kPageRows) << c.what;
 }
@@ -242,15 +247,17 @@ TEST(ReadDetailRows, NothingWithoutAReadableLog)
         const char* what;
         std::string path;
     };
-    const FileCase cases[] = {
+    std::vector<FileCase> cases = {
         {"a file deleted after the scan", deleted},
         {"a folder", fixture.MakeFolder("folder.html")},
-        {"a dangling link", fixture.MakeLink("dangling.html", fixture.Path("missing.html"))},
         {"an empty path", ""},
         {"below a file", fixture.WriteFile("plain.html", kPage) + "/inner.html"},
         {"a log without a data dump", fixture.WriteFile("nodump.html", "<html><body>none</body></html>")},
         {"an empty file", fixture.WriteFile("empty.html")},
     };
+    // Wine makes no symbolic links (tovrin::test::kWineMakesNoLinks).
+    if (!tovrin::test::RunsUnderWine())
+        cases.push_back({"a dangling link", fixture.MakeLink("dangling.html", fixture.Path("missing.html"))});
     for (const FileCase& c : cases)
         EXPECT_EQ(ReadDetailRows(c.path, culture), std::nullopt) << c.what;
 }
@@ -265,8 +272,25 @@ TEST(ReadDetailRows, NothingForAFileThatCannotBeRead)
         return rows ? std::string("rows read from a file without read permission") : std::string();
     });
     if (!report)
-        GTEST_SKIP() << "Running as root, which may read every file, and root cannot be given up here.";
+        GTEST_SKIP() << tovrin::test::kAccessCannotBeDenied;
     EXPECT_EQ(*report, "");
 }
+
+#ifdef _WIN32
+// The detail view opens the log with read sharing only: while another program holds it open for
+// writing the grid is emptied, though the scan, which shares writing too, read it.
+TEST(ReadDetailRows, NothingForALogAnotherProgramHoldsOpenForWriting)
+{
+    using tovrin::test::HeldOpenFile;
+    FixtureFolder fixture;
+    const std::string log = fixture.WriteFile("held.html", kPage);
+    const auto culture = tovrin::test::EnglishCulture();
+    for (const HeldOpenFile::Sharing sharing : {HeldOpenFile::Sharing::ReadWrite, HeldOpenFile::Sharing::None}) {
+        const HeldOpenFile held(log, sharing);
+        EXPECT_EQ(ReadDetailRows(log, culture), std::nullopt);
+    }
+    EXPECT_EQ(ReadDetailRows(log, culture), kPageRows);
+}
+#endif
 
 }  // namespace

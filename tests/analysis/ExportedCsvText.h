@@ -12,6 +12,7 @@
 
 #include "TestWork.h"
 #include "analysis/export/ExportCsvFile.h"
+#include "logreading/NativePath.h"
 
 // The CSV export's tests look at what the export wrote into its file.
 namespace tovrin::test {
@@ -21,7 +22,7 @@ inline const std::string kByteOrderMark = "\xEF\xBB\xBF";
 // A file's bytes, or nothing when there is no such file.
 inline std::optional<std::string> FileBytes(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(NativePath(path), std::ios::binary);
     if (!file)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -34,9 +35,9 @@ inline std::optional<std::string> ExportedText(const FileNodeList& nodes, const 
                                                const std::string& path, const Culture& culture,
                                                const std::function<LocalDateTime()>& clock)
 {
-    std::filesystem::remove(path);
+    std::filesystem::remove(NativePath(path));
     EntryGate gate;
-    const Result<Done> exported = ExportCsvFile(nodes, chosen, path, culture, clock, TestWork(), gate);
+    const Result<Done> exported = ExportCsvFile(nodes, chosen, NativePath(path), culture, clock, TestWork(), gate);
     EXPECT_TRUE(exported.Ok()) << exported.Error().Message;
     std::optional<std::string> bytes = FileBytes(path);
     if (!bytes)

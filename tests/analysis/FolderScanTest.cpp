@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -7,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "HeldOpenFile.h"
 #include "TestCultures.h"
 #include "TestWork.h"
+#include "Wine.h"
 #include "analysis/FixtureFolder.h"
 #include "analysis/LogPage.h"
 #include "analysis/RunWithoutRoot.h"
@@ -21,7 +25,9 @@ namespace {
 using tovrin::FileNodeList;
 using tovrin::ListLogFiles;
 using tovrin::LoadAndScanDirectory;
+using tovrin::kPathSeparator;
 using tovrin::test::FixtureFolder;
+using tovrin::test::Slashed;
 using Paths = std::vector<std::string>;
 
 // The listed paths below the fixture root, sorted: the listing order is the file system's own.
@@ -29,8 +35,8 @@ Paths Listed(const FixtureFolder& fixture, const std::string& folder)
 {
     Paths relative;
     for (const std::string& path : ListLogFiles(folder, tovrin::test::TestWork())) {
-        EXPECT_TRUE(path.starts_with(fixture.Path() + "/")) << path;
-        relative.push_back(path.substr(fixture.Path().size() + 1));
+        EXPECT_TRUE(path.starts_with(fixture.Path() + kPathSeparator)) << path;
+        relative.push_back(Slashed(path.substr(fixture.Path().size() + 1)));
     }
     std::ranges::sort(relative);
     return relative;
@@ -62,6 +68,8 @@ TEST(ListLogFiles, MatchesHtmlNamesIgnoringCase)
               (Paths{"PC01.html", "PC02.HTML", "PC03.Html", "logs.html/PC08.html", "sub/PC07.hTmL"}));
 }
 
+#ifndef _WIN32
+// Linux has no hidden attribute: a name that starts with "." is hidden.
 TEST(ListLogFiles, SkipsHiddenFilesAndFoldersAtAnyDepth)
 {
     FixtureFolder fixture;
@@ -74,6 +82,7 @@ TEST(ListLogFiles, SkipsHiddenFilesAndFoldersAtAnyDepth)
     EXPECT_EQ(Listed(fixture, fixture.Path(".hidden")), (Paths{".hidden/inside.html"}));
 }
 
+// Windows lists no FIFOs, sockets or devices.
 TEST(ListLogFiles, SkipsEntriesThatAreNeitherFilesNorFolders)
 {
     FixtureFolder fixture;
@@ -85,9 +94,11 @@ TEST(ListLogFiles, SkipsEntriesThatAreNeitherFilesNorFolders)
 
     EXPECT_EQ(Listed(fixture), (Paths{"real.html"}));
 }
+#endif
 
 TEST(ListLogFiles, FollowsLinksToFilesAndFolders)
 {
+    TOVRIN_SKIP_UNDER_WINE(tovrin::test::kWineMakesNoLinks);
     FixtureFolder fixture;
     fixture.WriteFile("elsewhere/target.txt");
     fixture.WriteFile("elsewhere/in-linked-folder.html");
@@ -101,6 +112,7 @@ TEST(ListLogFiles, FollowsLinksToFilesAndFolders)
 
 TEST(ListLogFiles, LinkBackToAnAncestorIsNotEntered)
 {
+    TOVRIN_SKIP_UNDER_WINE(tovrin::test::kWineMakesNoLinks);
     FixtureFolder fixture;
     fixture.WriteFile("top.html");
     fixture.WriteFile("a/b/deep.html");
@@ -116,11 +128,13 @@ TEST(ListLogFiles, PathsBeginWithTheFolderExactlyAsGiven)
     FixtureFolder fixture;
     fixture.WriteFile("logs/sub/a.html");
     const std::string logs = fixture.Path("logs");
+    const std::string s(1, kPathSeparator);  // what the scan joins names with
 
-    EXPECT_EQ(ListLogFiles(logs, tovrin::test::TestWork()), Paths{logs + "/sub/a.html"});
-    EXPECT_EQ(ListLogFiles(logs + "/", tovrin::test::TestWork()), Paths{logs + "/sub/a.html"});
-    EXPECT_EQ(ListLogFiles(fixture.Path() + "/./logs", tovrin::test::TestWork()), Paths{fixture.Path() + "/./logs/sub/a.html"});
-    EXPECT_EQ(ListLogFiles(logs + "//", tovrin::test::TestWork()), Paths{logs + "//sub/a.html"});
+    EXPECT_EQ(ListLogFiles(logs, tovrin::test::TestWork()), Paths{logs + s + "sub" + s + "a.html"});
+    EXPECT_EQ(ListLogFiles(logs + "/", tovrin::test::TestWork()), Paths{logs + "/sub" + s + "a.html"});
+    EXPECT_EQ(ListLogFiles(fixture.Path() + s + "." + s + "logs", tovrin::test::TestWork()),
+              Paths{fixture.Path() + s + "." + s + "logs" + s + "sub" + s + "a.html"});
+    EXPECT_EQ(ListLogFiles(logs + "//", tovrin::test::TestWork()), Paths{logs + "//sub" + s + "a.html"});
 }
 
 TEST(ListLogFiles, FolderWithoutLogsGivesNone)
@@ -167,7 +181,7 @@ TEST(ListLogFiles, DeniedFoldersArePassedOver)
         return failures;
     });
     if (!report)
-        GTEST_SKIP() << "Running as root, which may read every folder, and root cannot be given up here.";
+        GTEST_SKIP() << tovrin::test::kAccessCannotBeDenied;
     EXPECT_EQ(*report, "");
 }
 
@@ -231,9 +245,11 @@ TEST(LoadAndScanDirectory, MissingOrNonFolderChoiceFailsWithAMessage)
     // A name that is not UTF-8 is named as text.
     const tovrin::Result<FileNodeList> goneLatin1 = LoadAndScanDirectory(fixture.Path("caf\xE9"), tovrin::test::EnglishCulture(), tovrin::test::TestWork());
     ASSERT_FALSE(goneLatin1.Ok());
-    EXPECT_EQ(goneLatin1.Error().Message, "The folder \"" + fixture.Path() + "/caf\uFFFD\" does not exist.");
+    EXPECT_EQ(goneLatin1.Error().Message,
+              "The folder \"" + fixture.Path() + kPathSeparator + "caf\uFFFD\" does not exist.");
 }
 
+#ifndef _WIN32
 // Names keep the file system's bytes, whether UTF-8 or not: two logs whose names differ only in
 // bytes that are not UTF-8 are two logs, each read from its own file.
 TEST(LoadAndScanDirectory, NamesThatAreNotUtf8KeepTheirBytes)
@@ -261,6 +277,30 @@ TEST(LoadAndScanDirectory, NamesThatAreNotUtf8KeepTheirBytes)
     }
 }
 
+#endif
+
+// Names that are not ASCII reach the tree as UTF-8 (on Windows from the system's UTF-16), and the
+// tree's paths open the files again: the log was read.
+TEST(LoadAndScanDirectory, NonAsciiNamesReachTheTreeAsUtf8)
+{
+    FixtureFolder fixture;
+    const std::string log = fixture.WriteFile("Düsseldorf-東京/PC-Ünïcödé-\U0001F600.html",
+                                              tovrin::test::SummaryLogPage("Dell", "3", "Windows 11", "23H2"));
+
+    const tovrin::Result<FileNodeList> result = LoadAndScanDirectory(fixture.Path(), tovrin::test::EnglishCulture(), tovrin::test::TestWork());
+
+    ASSERT_TRUE(result.Ok()) << result.Error().Message;
+    const FileNodeList& roots = result.Value();
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->Name, "Düsseldorf-東京");
+    ASSERT_EQ(roots[0]->Children.size(), 1u);
+    const tovrin::FileNode& node = *roots[0]->Children[0];
+    EXPECT_EQ(node.Name, "PC-Ünïcödé-\U0001F600.html");
+    EXPECT_EQ(node.FullPath, fixture.Path() + kPathSeparator + "Düsseldorf-東京" + kPathSeparator + "PC-Ünïcödé-\U0001F600.html");
+    EXPECT_EQ(node.FullPath, log);
+    EXPECT_EQ(node.Manufacturer, "Dell");
+}
+
 TEST(LoadAndScanDirectory, UnreadableLogsAndDeniedFoldersAreLeftOut)
 {
     FixtureFolder fixture;
@@ -285,7 +325,7 @@ TEST(LoadAndScanDirectory, UnreadableLogsAndDeniedFoldersAreLeftOut)
         return failures;
     });
     if (!report)
-        GTEST_SKIP() << "Running as root, which may read every file, and root cannot be given up here.";
+        GTEST_SKIP() << tovrin::test::kAccessCannotBeDenied;
     EXPECT_EQ(*report, "");
 }
 
@@ -314,5 +354,88 @@ TEST(LoadAndScanDirectory, ScansRunningTogetherShareNothing)
     for (std::size_t i = 0; i < treeA.size(); ++i)
         EXPECT_NE(treeA[i], treeB[i]);
 }
+
+#ifdef _WIN32
+// Windows keeps the hidden and the system attribute with each entry: a log or a folder with either
+// is skipped, and nothing inside such a folder is scanned, at any depth. Other attributes do not
+// matter, and the chosen folder itself is scanned whatever its own.
+TEST(ListLogFiles, SkipsHiddenAndSystemFilesAndFoldersAtAnyDepth)
+{
+    FixtureFolder fixture;
+    for (const char* name : {"seen.html", "hidden.html", "system.html", "both.html", "archived.html",
+                             "hidden/inside.html", "system/inside.html", "a/b/seen.html", "a/b/hidden.html",
+                             "a/hidden/c/inside.html"})
+        fixture.WriteFile(name);
+    const struct {
+        const char* name;
+        DWORD attributes;
+    } marked[] = {
+        {"hidden.html", FILE_ATTRIBUTE_HIDDEN},
+        {"system.html", FILE_ATTRIBUTE_SYSTEM},
+        {"both.html", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+        {"archived.html", FILE_ATTRIBUTE_ARCHIVE},
+        {"hidden", FILE_ATTRIBUTE_HIDDEN},
+        {"system", FILE_ATTRIBUTE_SYSTEM},
+        {"a/b/hidden.html", FILE_ATTRIBUTE_HIDDEN},
+        {"a/hidden", FILE_ATTRIBUTE_HIDDEN},
+    };
+    for (const auto& entry : marked)
+        fixture.SetAttributes(entry.name, entry.attributes);
+
+    EXPECT_EQ(Listed(fixture), (Paths{"a/b/seen.html", "archived.html", "seen.html"}));
+    EXPECT_EQ(Listed(fixture, fixture.Path("hidden")), (Paths{"hidden/inside.html"}));
+    EXPECT_EQ(Listed(fixture, fixture.Path("system")), (Paths{"system/inside.html"}));
+}
+
+// Windows tells hidden entries by their attribute alone: a name that starts with "." is scanned.
+TEST(ListLogFiles, NamesStartingWithADotAreNotHidden)
+{
+    TOVRIN_SKIP_UNDER_WINE(tovrin::test::kWineHidesDotNames);
+    FixtureFolder fixture;
+    fixture.WriteFile(".dot.html");
+    fixture.WriteFile(".dot/inside.html");
+    EXPECT_EQ(Listed(fixture), (Paths{".dot.html", ".dot/inside.html"}));
+}
+
+// The scan reads with read and write sharing: a log that another program holds open for writing is
+// read while that program shares reading, and gets no entry when it does not.
+TEST(LoadAndScanDirectory, LogsAnotherProgramHoldsOpenAreReadAsItsSharingAllows)
+{
+    using tovrin::test::HeldOpenFile;
+    FixtureFolder fixture;
+    const std::string shared = fixture.WriteFile("site/shared.html", tovrin::test::SummaryLogPage("Dell", "3", "Windows 11", "23H2"));
+    const std::string unshared = fixture.WriteFile("site/unshared.html", tovrin::test::SummaryLogPage("HP", "9", "Windows 10", "22H2"));
+    const HeldOpenFile heldShared(shared, HeldOpenFile::Sharing::ReadWrite);
+    const HeldOpenFile heldUnshared(unshared, HeldOpenFile::Sharing::None);
+
+    const tovrin::Result<FileNodeList> result = LoadAndScanDirectory(fixture.Path(), tovrin::test::EnglishCulture(), tovrin::test::TestWork());
+
+    ASSERT_TRUE(result.Ok()) << result.Error().Message;
+    const auto tree = tovrin::NodeSequence::Of(std::make_shared<FileNodeList>(result.Value()));
+    const auto read = tovrin::FindNodeByPathRecursive(tree, shared);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Manufacturer, "Dell");
+    EXPECT_FALSE(tovrin::FindNodeByPathRecursive(tree, unshared));
+    EXPECT_EQ(tovrin::CountFilesRecursive(result.Value()), 1);
+}
+
+// A name that is not valid UTF-16 (a surrogate without its other half) keeps its WTF-8 form in the
+// tree, which opens the file again.
+TEST(LoadAndScanDirectory, NamesThatAreNotValidUtf16KeepTheirWtf8)
+{
+    TOVRIN_SKIP_UNDER_WINE(tovrin::test::kWineNamesOnlyValidUtf16);
+    FixtureFolder fixture;
+    const std::string loneSurrogate = "\xED\xA0\x80";  // U+D800 alone
+    const std::string log = fixture.WriteFile("pc" + loneSurrogate + ".html", tovrin::test::SummaryLogPage("Dell", "3", "Windows 11", "23H2"));
+
+    const tovrin::Result<FileNodeList> result = LoadAndScanDirectory(fixture.Path(), tovrin::test::EnglishCulture(), tovrin::test::TestWork());
+
+    ASSERT_TRUE(result.Ok()) << result.Error().Message;
+    ASSERT_EQ(result.Value().size(), 1u);
+    EXPECT_EQ(result.Value()[0]->Name, "pc" + loneSurrogate + ".html");
+    EXPECT_EQ(result.Value()[0]->FullPath, log);
+    EXPECT_EQ(result.Value()[0]->Manufacturer, "Dell");
+}
+#endif
 
 }  // namespace

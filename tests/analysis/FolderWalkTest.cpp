@@ -12,6 +12,7 @@
 
 #include "TestCultures.h"
 #include "TestWork.h"
+#include "Wine.h"
 #include "analysis/FixtureFolder.h"
 #include "analysis/LogPage.h"
 #include "analysis/scan/BuildTree.h"
@@ -40,12 +41,12 @@ Walked WalkBoth(const std::string& chosen)
     tovrin::SummaryLookup summaries;
     for (const std::string& path : ListLogFiles(chosen, TestWork())) {
         summaries[path] = tovrin::FileSummary{"Maker", "Laptop", "OS", "1"};
-        walked.listed.push_back(path.substr(chosen.size() + 1));
+        walked.listed.push_back(tovrin::test::Slashed(path.substr(chosen.size() + 1)));
     }
     Paths tree;
     tovrin::CollectFiles(BuildTree(chosen, summaries, TestWork()), tree);
     for (const std::string& path : tree)
-        walked.tree.push_back(path.substr(chosen.size() + 1));
+        walked.tree.push_back(tovrin::test::Slashed(path.substr(chosen.size() + 1)));
     return walked;
 }
 
@@ -79,6 +80,7 @@ bool ListedBefore(const std::string& folder, const std::string& first, const std
 
 TEST(FolderWalk, ADiamondOfLinksShowsEachFolderOnce)
 {
+    TOVRIN_SKIP_UNDER_WINE(tovrin::test::kWineMakesNoLinks);
     // Two links to the next level on each of 20 levels: a walk that followed every path would
     // list about a million folders.
     FixtureFolder fixture;
@@ -105,6 +107,7 @@ TEST(FolderWalk, ADiamondOfLinksShowsEachFolderOnce)
 
 TEST(FolderWalk, LinksBackUpToOrIntoTheChosenFolderAreNotEntered)
 {
+    TOVRIN_SKIP_UNDER_WINE(tovrin::test::kWineMakesNoLinks);
     FixtureFolder fixture;
     fixture.WriteFile("chosen/real/sub/in.html");
     fixture.WriteFile("beside.html");
@@ -121,6 +124,7 @@ TEST(FolderWalk, LinksBackUpToOrIntoTheChosenFolderAreNotEntered)
 
 TEST(FolderWalk, TwoLinksToOneOutsideFolderShowItOnceUnderTheFirst)
 {
+    TOVRIN_SKIP_UNDER_WINE(tovrin::test::kWineMakesNoLinks);
     FixtureFolder fixture;
     fixture.WriteFile("out/o/pc.html");
     fixture.MakeLink("chosen/x/link", "../../out/o");
@@ -135,6 +139,7 @@ TEST(FolderWalk, TwoLinksToOneOutsideFolderShowItOnceUnderTheFirst)
 
 TEST(FolderWalk, ALinkToAFolderAlreadyWalkedBelowAnOutsideTargetIsPassedOver)
 {
+    TOVRIN_SKIP_UNDER_WINE(tovrin::test::kWineMakesNoLinks);
     FixtureFolder fixture;
     fixture.WriteFile("out/o/top.html");
     fixture.WriteFile("out/o/sub/deep.html");

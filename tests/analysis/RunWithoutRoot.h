@@ -1,14 +1,35 @@
 #pragma once
 
+#ifndef _WIN32
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace tovrin::test {
+
+#ifdef _WIN32
+
+// Why a check of denied access does not run.
+inline constexpr const char* kAccessCannotBeDenied =
+    "Windows denies access through access control lists, not the permission bits these checks take "
+    "away, and Wine enforces none: denied access is checked on Linux.";
+
+// Checks of denied access cannot run here (kAccessCannotBeDenied).
+inline std::optional<std::string> RunWithoutRoot(const std::string&, const std::function<std::string()>&)
+{
+    return std::nullopt;
+}
+
+#else
+
+// Why a check of denied access does not run.
+inline constexpr const char* kAccessCannotBeDenied =
+    "Running as root, which may read every file and folder, and root cannot be given up here.";
 
 // Runs a check of denied access. Root may read every folder, so as root the check runs in a child
 // process that has given up root for the "nobody" user (uid and gid 65534); otherwise it runs here.
@@ -51,5 +72,7 @@ inline std::optional<std::string> RunWithoutRoot(const std::string& fixturePath,
         return report + "\nthe unprivileged check did not finish normally";
     return report;
 }
+
+#endif
 
 }  // namespace tovrin::test

@@ -14,6 +14,7 @@
 #include "LogCorpusGenerator.h"
 #include "analysis/FixtureFolder.h"
 #include "logreading/LogFileReader.h"
+#include "logreading/NativePath.h"
 #include "logreading/LogReaders.h"
 #include "logreading/UnicodeText.h"
 
@@ -173,8 +174,8 @@ TEST(LogDataReader, RawFileReadingAgreesWithTheTextOnACorpus)
     int withData = 0;
     for (const auto& entry : manifest.Entries()) {
         const std::string path = fixture.Path(entry.relativePath);
-        const auto text = checked.File.Read(path);
-        const auto bytes = raw.File.ReadRaw(path);
+        const auto text = checked.File.Read(tovrin::NativePath(path), tovrin::FileSharing::Read);
+        const auto bytes = raw.File.ReadRaw(tovrin::NativePath(path), tovrin::FileSharing::Read);
         ASSERT_EQ(text.has_value(), bytes.has_value()) << path;
         if (!text)
             continue;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,11 +17,15 @@
 #include <utility>
 #include <vector>
 
+#include "HeldOpenFile.h"
+#include "logreading/FileStamp.h"
+#include "logreading/LogFile.h"
 #include "logreading/LogFileReader.h"
 #include "logreading/UnicodeText.h"
 
 using namespace std::literals;
 
+using tovrin::LogFile;
 using tovrin::LogFileReader;
 
 namespace {
@@ -26,6 +33,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kReplacement = "\uFFFD";
+
+// The scan's sharing. POSIX has none; the Windows cases at the end test each.
+constexpr tovrin::FileSharing kSharing = tovrin::FileSharing::ReadWrite;
 
 std::string Utf16(std::u16string_view units, bool bigEndian)
 {
@@ -73,11 +83,30 @@ std::string NumberedLines(std::size_t size)
     return text;
 }
 
+#ifdef _WIN32
+bool CanCountOpenHandles()
+{
+    return true;
+}
+
+std::size_t OpenHandleCount()
+{
+    DWORD count = 0;
+    ::GetProcessHandleCount(::GetCurrentProcess(), &count);
+    return count;
+}
+#else
+bool CanCountOpenHandles()
+{
+    return fs::exists("/proc/self/fd");
+}
+
 std::size_t OpenHandleCount()
 {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}));
 }
+#endif
 
 struct Case {
     std::string name;
@@ -116,11 +145,11 @@ protected:
         for (const Case& c : cases) {
             const fs::path path = Write("log.html", c.bytes);
             LogFileReader reader;
-            const auto text = reader.Read(path);
+            const auto text = reader.Read(path, kSharing);
             ASSERT_TRUE(text) << c.name;
             EXPECT_EQ(*text, c.text) << c.name;
 
-            const auto raw = reader.ReadRaw(path);
+            const auto raw = reader.ReadRaw(path, kSharing);
             ASSERT_TRUE(raw) << c.name;
             std::string repaired;
             EXPECT_EQ(tovrin::ValidUtf8(raw->Bytes, repaired), c.text) << c.name;
@@ -183,12 +212,12 @@ TEST_F(LogFileReaderTest, ReadRawConvertsOnlyUtf16AndUtf32)
     };
     LogFileReader reader;
     for (const RawCase& c : cases) {
-        const auto raw = reader.ReadRaw(Write("log.html", c.bytes));
+        const auto raw = reader.ReadRaw(Write("log.html", c.bytes), kSharing);
         ASSERT_TRUE(raw) << c.name;
         EXPECT_EQ(raw->Utf8Checked, c.converted) << c.name;
     }
-    EXPECT_FALSE(reader.ReadRaw(dir_ / "missing.html"));
-    EXPECT_FALSE(reader.ReadRaw(dir_));
+    EXPECT_FALSE(reader.ReadRaw(dir_ / "missing.html", kSharing));
+    EXPECT_FALSE(reader.ReadRaw(dir_, kSharing));
 }
 
 TEST_F(LogFileReaderTest, IllFormedUtf8BecomesOneReplacementPerMaximalSubpart)
@@ -217,7 +246,7 @@ TEST_F(LogFileReaderTest, IllFormedUtf8BecomesOneReplacementPerMaximalSubpart)
         for (const auto& [prefix, suffix] : {std::pair{""s, ""s}, {"<td>é"s, "</td>"s},
                                              {"\xEF\xBB\xBF<td>"s, "€</td>"s}}) {
             LogFileReader reader;
-            const auto text = reader.Read(Write("log.html", prefix + c.bytes + suffix));
+            const auto text = reader.Read(Write("log.html", prefix + c.bytes + suffix), kSharing);
             ASSERT_TRUE(text) << c.name;
             const std::string shownPrefix =
                 prefix.starts_with("\xEF\xBB\xBF") ? prefix.substr(3) : prefix;
@@ -269,7 +298,7 @@ TEST_F(LogFileReaderTest, FaultsAndWideCharactersAcrossStretchBoundariesAreRepai
     bytes += "</td>";
     expected += "</td>";
     LogFileReader reader;
-    const auto text = reader.Read(Write("log.html", bytes));
+    const auto text = reader.Read(Write("log.html", bytes), kSharing);
     ASSERT_TRUE(text);
     EXPECT_TRUE(*text == expected);  // Not EXPECT_EQ: a diff of 250 KB helps nobody.
 }
@@ -336,11 +365,11 @@ TEST_F(LogFileReaderTest, WhatCannotBeReadIsAFailureAndTheReaderCarriesOn)
     const fs::path unreadable[] = {dir_ / "missing.html", dir_ / "folder", dir_ / "missing" / "x"};
     LogFileReader reader;
     for (const fs::path& path : unreadable) {
-        EXPECT_FALSE(reader.Read(path)) << path;
-        EXPECT_EQ(reader.Read(good), "<td>ok</td>") << "after " << path;
+        EXPECT_FALSE(reader.Read(path, kSharing)) << path;
+        EXPECT_EQ(reader.Read(good, kSharing), "<td>ok</td>") << "after " << path;
     }
-    EXPECT_FALSE(tovrin::ReadLogFileText(dir_ / "missing.html"));
-    EXPECT_EQ(tovrin::ReadLogFileText(good), "<td>ok</td>");
+    EXPECT_FALSE(tovrin::ReadLogFileText(dir_ / "missing.html", kSharing));
+    EXPECT_EQ(tovrin::ReadLogFileText(good, kSharing), "<td>ok</td>");
 }
 
 TEST_F(LogFileReaderTest, ReusedReaderReturnsExactlyEachFilesTextAndPadding)
@@ -363,7 +392,7 @@ TEST_F(LogFileReaderTest, ReusedReaderReturnsExactlyEachFilesTextAndPadding)
     };
     LogFileReader reader;
     for (const Case& c : sequence) {
-        const auto text = reader.Read(Write(c.name + ".html", c.bytes));
+        const auto text = reader.Read(Write(c.name + ".html", c.bytes), kSharing);
         ASSERT_TRUE(text) << c.name;
         EXPECT_TRUE(*text == c.text) << c.name << ": " << text->size() << " bytes, expected "
                                      << c.text.size();
@@ -384,8 +413,8 @@ TEST_F(LogFileReaderTest, FilesAroundTheBufferSizeAreReadWhole)
         const std::string text = NumberedLines(size);
         const fs::path path = Write("log" + std::to_string(size) + ".html", text);
         LogFileReader fresh;
-        EXPECT_TRUE(fresh.Read(path) == text) << size;
-        EXPECT_TRUE(kept.Read(path) == text) << size;
+        EXPECT_TRUE(fresh.Read(path, kSharing) == text) << size;
+        EXPECT_TRUE(kept.Read(path, kSharing) == text) << size;
     }
 }
 
@@ -401,10 +430,9 @@ TEST_F(LogFileReaderTest, ReadsToTheEndWhateverSizeTheFileReported)
                                    size / 2, size - 1, size, size + 1, 2 * size}) {
         std::unique_ptr<char[]> buffer;
         std::size_t capacity = 0;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(fd, 0);
-        const auto length = tovrin::detail::ReadToEnd(fd, hint, buffer, capacity);
-        ::close(fd);
+        std::optional<LogFile> file = LogFile::Open(path, kSharing);
+        ASSERT_TRUE(file);
+        const auto length = tovrin::detail::ReadToEnd(*file, hint, buffer, capacity);
         ASSERT_TRUE(length) << hint;
         EXPECT_TRUE(std::string_view(buffer.get(), *length) == text)
             << "told " << hint << ", read " << *length << " of " << size;
@@ -421,10 +449,9 @@ TEST_F(LogFileReaderTest, ReadsToTheEndWhateverSizeTheFileReported)
     std::unique_ptr<char[]> buffer(new char[3 * kMiB + LogFileReader::Padding]);
     std::size_t capacity = 3 * kMiB;
     {
-        const int fd = ::open(largePath.c_str(), O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(fd, 0);
-        const auto length = tovrin::detail::ReadToEnd(fd, large.size(), buffer, capacity);
-        ::close(fd);
+        std::optional<LogFile> file = LogFile::Open(largePath, kSharing);
+        ASSERT_TRUE(file);
+        const auto length = tovrin::detail::ReadToEnd(*file, large.size(), buffer, capacity);
         ASSERT_TRUE(length);
         EXPECT_TRUE(std::string_view(buffer.get(), *length) == large);
         EXPECT_GE(capacity, large.size());
@@ -438,10 +465,9 @@ TEST_F(LogFileReaderTest, ReadsToTheEndWhateverSizeTheFileReported)
     const fs::path emptied = Write("emptied.html", "");
     for (const auto& [file, expected] : {std::pair{path, std::string_view(text)},
                                          std::pair{emptied, std::string_view()}}) {
-        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        ASSERT_GE(fd, 0);
-        const auto length = tovrin::detail::ReadToEnd(fd, size, buffer, capacity);
-        ::close(fd);
+        std::optional<LogFile> opened = LogFile::Open(file, kSharing);
+        ASSERT_TRUE(opened);
+        const auto length = tovrin::detail::ReadToEnd(*opened, size, buffer, capacity);
         ASSERT_TRUE(length);
         EXPECT_TRUE(std::string_view(buffer.get(), *length) == expected) << file;
         EXPECT_EQ(buffer.get(), kept);
@@ -449,36 +475,43 @@ TEST_F(LogFileReaderTest, ReadsToTheEndWhateverSizeTheFileReported)
     }
 }
 
+#ifndef _WIN32
+// A folder opens for reading on Linux and fails at the first read (Windows opens no folder as a file).
 TEST_F(LogFileReaderTest, ReadErrorGivesNothing)
 {
     std::unique_ptr<char[]> buffer;
     std::size_t capacity = 0;
-    const int fd = ::open(dir_.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
-    ASSERT_GE(fd, 0);
-    EXPECT_FALSE(tovrin::detail::ReadToEnd(fd, 0, buffer, capacity));  // EISDIR.
-    ::close(fd);
+    std::optional<LogFile> folder = LogFile::Open(dir_, kSharing);
+    ASSERT_TRUE(folder);
+    EXPECT_FALSE(tovrin::detail::ReadToEnd(*folder, 0, buffer, capacity));  // EISDIR.
 }
+#endif
 
 // A named pipe, a device or a folder in place of a log fails at once: no read, no text, and no
 // wait for a pipe's writer.
 TEST_F(LogFileReaderTest, OnlyRegularFilesAreRead)
 {
+#ifdef _WIN32
+    const fs::path good = Write("good.html", "<td>ok</td>");
+    const std::vector<fs::path> others = {dir_, L"NUL"};  // The null device would read as empty.
+#else
     const fs::path fifo = dir_ / "pipe.html";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const fs::path good = Write("good.html", "<td>ok</td>");
     std::vector<fs::path> others = {fifo, dir_};
     if (fs::exists("/dev/null"))
         others.emplace_back("/dev/null");  // It would read as empty.
+#endif
     LogFileReader reader;
     for (const fs::path& other : others) {
-        EXPECT_FALSE(reader.Read(other)) << other;
-        EXPECT_EQ(reader.Read(good), "<td>ok</td>") << "after " << other;
+        EXPECT_FALSE(reader.Read(other, kSharing)) << other;
+        EXPECT_EQ(reader.Read(good, kSharing), "<td>ok</td>") << "after " << other;
     }
 }
 
 TEST_F(LogFileReaderTest, LeavesNoFileOpen)
 {
-    if (!fs::exists("/proc/self/fd"))
+    if (!CanCountOpenHandles())
         GTEST_SKIP() << "no /proc/self/fd to count open files";
     const fs::path files[] = {
         Write("utf8.html", HtmlRows(10)),
@@ -490,7 +523,69 @@ TEST_F(LogFileReaderTest, LeavesNoFileOpen)
     const std::size_t before = OpenHandleCount();
     LogFileReader reader;
     for (const fs::path& path : files)
-        (void)reader.Read(path);
-    (void)tovrin::ReadLogFileText(files[0]);
+        (void)reader.Read(path, kSharing);
+    (void)tovrin::ReadLogFileText(files[0], kSharing);
     EXPECT_EQ(OpenHandleCount(), before);
 }
+
+// The stamp tells the file (device and inode; on Windows volume and file ID), its size and its last
+// write, and changes with them.
+TEST_F(LogFileReaderTest, StampTellsTheFileItsSizeAndItsLastWrite)
+{
+    const fs::path first = Write("first.html", "<td>one</td>");
+    const fs::path second = Write("second.html", "<td>one</td>");
+    const std::optional<tovrin::FileStamp> stamp = tovrin::StampOfLog(first);
+    ASSERT_TRUE(stamp);
+    EXPECT_EQ(stamp->Size, 12u);
+    EXPECT_NE(stamp->Inode, tovrin::StampOfLog(second)->Inode);
+    EXPECT_EQ(stamp->Device, tovrin::StampOfLog(second)->Device);
+    LogFileReader reader;
+    ASSERT_TRUE(reader.Read(first, kSharing));
+    EXPECT_EQ(reader.Stamp(), *stamp);
+
+    // A whole second, which every file system keeps as it is: 2020-09-13 12:26:40 UTC.
+    const std::chrono::sys_seconds written{std::chrono::seconds{1'600'000'000}};
+    fs::last_write_time(first, fs::file_time_type::clock::from_sys(written));
+    const std::optional<tovrin::FileStamp> older = tovrin::StampOfLog(first);
+    ASSERT_TRUE(older);
+    EXPECT_EQ(std::chrono::nanoseconds(older->ModifiedNs), written.time_since_epoch());
+    EXPECT_EQ(older->Inode, stamp->Inode);
+    Write("first.html", "<td>three</td>");
+    EXPECT_EQ(tovrin::StampOfLog(first)->Size, 14u);
+}
+#ifdef _WIN32
+// Windows checks every open of a file against every other. Another program holds the log open for
+// writing: a reader that shares reading and writing (the scan's) reads it as it stands as long as
+// the holder shares reading; one that shares reading only (the refresh's, the export's, the detail
+// view's) cannot let the holder write and is refused, and so is the refresh's look at its stamp.
+TEST_F(LogFileReaderTest, SharingDecidesWhetherALogAnotherProgramHoldsIsRead)
+{
+    using Held = tovrin::test::HeldOpenFile::Sharing;
+    struct SharingCase {
+        const char* what;
+        Held held;
+        bool readBySharingWriting;
+    };
+    const SharingCase cases[] = {
+        {"held for writing, shared for reading and writing", Held::ReadWrite, true},
+        {"held for writing, shared for reading", Held::Read, true},
+        {"held for writing, not shared", Held::None, false},
+    };
+    const fs::path path = Write("held.html", "<td>held</td>");
+    for (const SharingCase& c : cases) {
+        {
+            const tovrin::test::HeldOpenFile held(tovrin::PathText(path), c.held);
+            LogFileReader reader;
+            EXPECT_EQ(reader.Read(path, tovrin::FileSharing::ReadWrite).has_value(), c.readBySharingWriting) << c.what;
+            EXPECT_EQ(reader.ReadRaw(path, tovrin::FileSharing::ReadWrite).has_value(), c.readBySharingWriting) << c.what;
+            EXPECT_FALSE(reader.Read(path, tovrin::FileSharing::Read)) << c.what;
+            EXPECT_FALSE(tovrin::ReadLogFileText(path, tovrin::FileSharing::Read)) << c.what;
+            EXPECT_FALSE(tovrin::StampOfLog(path)) << c.what;
+        }
+        // Once the holder has let go, every reader reads it.
+        EXPECT_EQ(tovrin::ReadLogFileText(path, tovrin::FileSharing::Read), "<td>held</td>") << c.what;
+        EXPECT_TRUE(tovrin::StampOfLog(path)) << c.what;
+    }
+}
+
+#endif

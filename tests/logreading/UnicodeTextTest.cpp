@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "logreading/UnicodeText.h"
 
@@ -72,5 +74,85 @@ TEST(UnicodeText, EachMaximalIllFormedSubpartBecomesOneReplacement)
         EXPECT_EQ(ValidUtf8(c.bytes, storage), c.text) << c.name;
         EXPECT_EQ(ValidUtf8(std::string(c.bytes)), c.text) << c.name;
         EXPECT_LE(c.text.size(), tovrin::MaxRepairedUtf8Length(c.bytes.size())) << c.name;
+    }
+}
+
+namespace {
+
+// Well-formed UTF-8 by the Unicode standard's table 3-7 (each lead byte with the ranges its
+// following bytes may take), checked the plain way: the yardstick of both checks.
+bool WellFormedByTheTable(std::string_view bytes)
+{
+    struct Row {
+        unsigned char leadFirst, leadLast;
+        std::pair<unsigned char, unsigned char> rest[3];
+        int restCount;
+    };
+    constexpr std::pair<unsigned char, unsigned char> k80BF{0x80, 0xBF};
+    const Row table[] = {
+        {0x00, 0x7F, {}, 0},
+        {0xC2, 0xDF, {k80BF}, 1},
+        {0xE0, 0xE0, {{0xA0, 0xBF}, k80BF}, 2},
+        {0xE1, 0xEC, {k80BF, k80BF}, 2},
+        {0xED, 0xED, {{0x80, 0x9F}, k80BF}, 2},
+        {0xEE, 0xEF, {k80BF, k80BF}, 2},
+        {0xF0, 0xF0, {{0x90, 0xBF}, k80BF, k80BF}, 3},
+        {0xF1, 0xF3, {k80BF, k80BF, k80BF}, 3},
+        {0xF4, 0xF4, {{0x80, 0x8F}, k80BF, k80BF}, 3},
+    };
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        const Row* row = nullptr;
+        for (const Row& candidate : table) {
+            if (lead >= candidate.leadFirst && lead <= candidate.leadLast)
+                row = &candidate;
+        }
+        if (row == nullptr || bytes.size() - at <= static_cast<std::size_t>(row->restCount))
+            return false;
+        for (int i = 0; i < row->restCount; ++i) {
+            const auto byte = static_cast<unsigned char>(bytes[at + 1 + i]);
+            if (byte < row->rest[i].first || byte > row->rest[i].second)
+                return false;
+        }
+        at += 1 + row->restCount;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Both checks, simdjson's (Linux) and our own (the Windows build's), against the table: every
+// sequence of one and two bytes, and of three and four bytes made of the bytes where the ranges
+// begin and end, each after ASCII runs of every length up to nine (so that the eight-byte steps of
+// our own meet it at every offset) and before a tail of ASCII.
+TEST(UnicodeText, Utf8ChecksAgreeWithTheStandardsTable)
+{
+    const unsigned char edges[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1,
+                                   0xC2, 0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4,
+                                   0xF5, 0xFF};
+    std::vector<std::string> sequences;
+    for (int first = 0; first < 256; ++first) {
+        sequences.push_back(std::string(1, static_cast<char>(first)));
+        for (int second = 0; second < 256; ++second)
+            sequences.push_back({static_cast<char>(first), static_cast<char>(second)});
+    }
+    for (const unsigned char a : edges)
+        for (const unsigned char b : edges)
+            for (const unsigned char c : edges) {
+                const std::string three{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)};
+                sequences.push_back(three);
+                for (const unsigned char d : edges)
+                    sequences.push_back(three + static_cast<char>(d));
+            }
+    int failures = 0;
+    for (const std::string& sequence : sequences) {
+        for (std::size_t run = 0; run <= 9 && failures < 10; ++run) {
+            const std::string bytes = std::string(run, 'a') + sequence + "<td>tail</td>";
+            const bool expected = WellFormedByTheTable(bytes);
+            if (tovrin::IsValidUtf8(bytes) != expected || tovrin::IsValidUtf8Scalar(bytes) != expected) {
+                ++failures;
+                ADD_FAILURE() << "after " << run << " ASCII bytes: " << testing::PrintToString(sequence);
+            }
+        }
     }
 }

@@ -1,10 +1,12 @@
 #include "analysis/detail/DetailRows.h"
 
 #include <string>
+#include <filesystem>
 #include <system_error>
 #include <variant>
 
 #include "logreading/LogFileReader.h"
+#include "logreading/NativePath.h"
 #include "logreading/ReadLogData.h"
 #include "logreading/TransformValue.h"
 #include "logreading/UnicodeText.h"
@@ -70,17 +72,18 @@ std::optional<std::vector<DetailRow>> BuildDetailRows(std::string_view logText, 
     return rows;
 }
 
-std::optional<std::vector<DetailRow>> ReadDetailRows(const std::filesystem::path& path, const Culture& culture)
+std::optional<std::vector<DetailRow>> ReadDetailRows(const std::string& fullPath, const Culture& culture)
 {
+    const std::filesystem::path path = NativePath(fullPath);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error) || error)
         return std::nullopt;
     // The file may vanish or become unreadable after the test above; the reading then fails on its
-    // own. On this platform no program can hold a file open exclusively (there are no share modes),
-    // so a log that another program is still writing is read as it stands rather than refused.
+    // own. Shared for reading only: on Windows a log that another program holds open for writing is
+    // refused. POSIX has no share modes, so there such a log is read as it stands.
     // Parsed where the reader holds it: a large log costs its size once, not twice.
     LogFileReader reader;
-    const std::optional<std::string_view> text = reader.Read(path);
+    const std::optional<std::string_view> text = reader.Read(path, FileSharing::Read);
     if (!text)
         return std::nullopt;
     return BuildDetailRows(*text, culture);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,9 +19,10 @@ namespace tovrin {
 // Both lists present but without properties give an empty list, which is not nothing.
 std::optional<std::vector<DetailRow>> BuildDetailRows(std::string_view logText, const Culture& culture);
 
-// The rows of the log file at the path, or nothing when no regular file is there (an error while
-// looking counts as none), it cannot be read, or BuildDetailRows gives nothing. Reads the file anew
-// on every call: the detail view keeps nothing.
-std::optional<std::vector<DetailRow>> ReadDetailRows(const std::filesystem::path& path, const Culture& culture);
+// The rows of the log file at a log's full path (the tree's text), or nothing when no regular file
+// is there (an error while looking counts as none), it cannot be read (on Windows also while another
+// program holds it open for writing: it is opened with read sharing only), or BuildDetailRows gives
+// nothing. Reads the file anew on every call: the detail view keeps nothing.
+std::optional<std::vector<DetailRow>> ReadDetailRows(const std::string& fullPath, const Culture& culture);
 
 }  // namespace tovrin

@@ -1,11 +1,11 @@
 #include "analysis/filters/AggregateData.h"
 
-#include <filesystem>
 #include <new>
 #include <optional>
 
 #include "analysis/work/ParallelFor.h"
 #include "logreading/LogReaders.h"
+#include "logreading/NativePath.h"
 
 namespace tovrin {
 
@@ -30,7 +30,8 @@ void MergeCounts(CategoryCounts& total, const LogCounts& log)
 LogCounts CountLogFile(std::string_view path, LogReaders& readers, const Culture& culture) noexcept
 {
     try {
-        if (const std::optional<RawLogText> raw = readers.File.ReadRaw(std::filesystem::path(path))) {
+        // Shared for reading only: a log that another program holds open for writing is refused.
+        if (const std::optional<RawLogText> raw = readers.File.ReadRaw(NativePath(path), FileSharing::Read)) {
             if (readers.Data.Read(*raw) == LogReadOutcome::Data)
                 return CountLogProperties(readers.Data.Data(), culture);
         }

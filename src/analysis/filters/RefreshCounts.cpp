@@ -9,6 +9,7 @@
 #include "analysis/work/ParallelFor.h"
 #include "logreading/FileStamp.h"
 #include "logreading/LogReaders.h"
+#include "logreading/NativePath.h"
 
 namespace tovrin {
 
@@ -70,7 +71,7 @@ void CollectFilesToRead(const FileNodeList& nodes, const FilterPairs& filters, F
 // with the stamp the scan saw, which had settled when it was read.
 bool Unchanged(const FileNode& log)
 {
-    return log.Reading && log.Reading->Settled && StampOfLog(*log.FullPath) == log.Reading->Stamp;
+    return log.Reading && log.Reading->Settled && StampOfLog(NativePath(*log.FullPath)) == log.Reading->Stamp;
 }
 
 // What each log counts: what the scan read of it while it is unchanged, else the log read again

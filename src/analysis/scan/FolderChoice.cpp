@@ -58,21 +58,6 @@ bool IsDevicePath(std::string_view path)
            && (path[2] == '?' || path[2] == '.') && IsSeparator(path[3]);
 }
 
-// How much of the path is its root; 0 for a path that is not rooted. The separator right after a
-// drive, share or volume belongs to the rest, where empty names are skipped anyway.
-std::size_t RootLength(std::string_view path)
-{
-    if (IsDevicePath(path))
-        return DevicePathRootLength(path);
-    if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]))
-        return SkipNames(path, 2, 2);
-    if (path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == ':')
-        return 2;  // "C:" alone is taken as its drive's root, like "C:\"
-    if (!path.empty() && IsSeparator(path[0]))
-        return 1;
-    return 0;
-}
-
 // Whether the names after the root, with "." and ".." applied as the file system does (never
 // above the root), leave any folder.
 bool LeavesAnyName(std::string_view rest)
@@ -92,9 +77,24 @@ bool LeavesAnyName(std::string_view rest)
 
 }  // namespace
 
+// The separator right after a drive, share or volume belongs to the rest, where empty names are
+// skipped anyway.
+std::size_t WindowsRootLength(std::string_view path)
+{
+    if (IsDevicePath(path))
+        return DevicePathRootLength(path);
+    if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]))
+        return SkipNames(path, 2, 2);
+    if (path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == ':')
+        return 2;  // "C:" alone is taken as its drive's root, like "C:\"
+    if (!path.empty() && IsSeparator(path[0]))
+        return 1;
+    return 0;
+}
+
 bool IsWindowsRootFolder(std::string_view path)
 {
-    const std::size_t root = RootLength(path);
+    const std::size_t root = WindowsRootLength(path);
     return root > 0 && !LeavesAnyName(path.substr(root));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace tovrin {
@@ -11,6 +12,11 @@ inline constexpr std::string_view kFolderPickerTitle = "Select Folder containing
 inline constexpr std::string_view kDriveRootRefusal =
     "The C: drive root cannot be scanned. Please select the specific folder where Pellune logs are "
     "saved.";
+
+// How much of a path is its root by the Windows path rules: the drive of "C:\x" ("C:"), the server
+// and share of "\\server\share\x", the volume of a device path ("\\?\C:", "\\?\UNC\server\share"),
+// or the separator of a path rooted on the current drive ("\x"); 0 for a path that is not rooted.
+std::size_t WindowsRootLength(std::string_view path);
 
 // Whether a folder has no parent folder by the Windows path rules: the root of a drive ("C:\",
 // "d:/", "C:"), of a network share ("\\server\share") or of a device path ("\\?\C:\"), also with

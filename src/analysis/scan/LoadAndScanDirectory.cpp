@@ -6,6 +6,7 @@
 #include "analysis/scan/BuildTree.h"
 #include "analysis/scan/internal/ListLogFiles.h"
 #include "analysis/scan/internal/ParseLogFiles.h"
+#include "logreading/NativePath.h"
 #include "logreading/UnicodeText.h"
 
 namespace tovrin {
@@ -20,7 +21,7 @@ std::string Quoted(const std::string& path)
 
 std::string DescribeListingFailure(const std::string& folder, const std::filesystem::filesystem_error& failure)
 {
-    const std::string& path = failure.path1().native();
+    const std::string path = PathText(failure.path1());
     if (path == folder && failure.code() == std::errc::no_such_file_or_directory)
         return "The folder " + Quoted(folder) + " does not exist.";
     if (path == folder && failure.code() == std::errc::not_a_directory)

@@ -1,9 +1,9 @@
 #include "analysis/export/internal/ExportReadWorker.h"
 
-#include <filesystem>
 #include <optional>
 #include <tuple>
 
+#include "logreading/NativePath.h"
 #include "logreading/TransformValue.h"
 #include "logreading/UnicodeText.h"
 
@@ -45,7 +45,8 @@ void ExportReadWorker::Record(std::string_view fullPath, const Context& context)
     if (tables_ == nullptr)
         std::tie(table_, tables_) = context.tables.Add();
     builder_.Start(table_);
-    const std::optional<RawLogText> raw = readers_.File.ReadRaw(std::filesystem::path(fullPath));
+    // Shared for reading only: a log that another program holds open for writing gives no row.
+    const std::optional<RawLogText> raw = readers_.File.ReadRaw(NativePath(fullPath), FileSharing::Read);
     if (!raw || readers_.Data.Read(*raw) != LogReadOutcome::Data)
         return;
     if (!RecordProperties(readers_.Data.Data(), context.culture)) {

@@ -1,7 +1,5 @@
 #include "analysis/scan/internal/FolderWalk.h"
 
-#include <stdlib.h>
-
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -29,20 +27,6 @@ struct PendingLink {
     std::string path;
     FolderIdentity target;
 };
-
-// Whether path is folder or lies below it; both are canonical.
-bool IsWithin(std::string_view path, std::string_view folder)
-{
-    if (!path.starts_with(folder))
-        return false;
-    return path.size() == folder.size() || folder.ends_with('/') || path[folder.size()] == '/';
-}
-
-std::string CanonicalPath(const std::string& path)
-{
-    const std::unique_ptr<char, decltype(&::free)> resolved(::realpath(path.c_str(), nullptr), &::free);
-    return resolved ? std::string(resolved.get()) : std::string();
-}
 
 // The listing of one folder, or nothing when the walk passes it over; throws what the walk does
 // not absorb. A folder whose access is denied keeps its error and has no entries: it is empty.

@@ -7,6 +7,7 @@
 #include "analysis/tree/LogCounts.h"
 #include "analysis/work/ParallelFor.h"
 #include "logreading/LogReaders.h"
+#include "logreading/NativePath.h"
 
 namespace tovrin {
 
@@ -20,7 +21,9 @@ constexpr std::chrono::seconds kSettleMargin{2};
 std::optional<ScannedLog> ParseLogFile(const std::string& path, LogReaders& readers, const Culture& culture) noexcept
 {
     try {
-        const std::optional<RawLogText> raw = readers.File.ReadRaw(path);
+        // Shared for reading and writing: a log that its program is still writing is read as it
+        // stands.
+        const std::optional<RawLogText> raw = readers.File.ReadRaw(NativePath(path), FileSharing::ReadWrite);
         if (!raw)
             return std::nullopt;
         const auto readAt = std::chrono::system_clock::now();

@@ -80,23 +80,17 @@ Result<CsvFileWriter> CsvFileWriter::Open(const std::filesystem::path& path)
     return file;
 }
 
-CsvFileWriter::CsvFileWriter(CsvFileWriter&& other) noexcept
-    : fd_(other.fd_), path_(std::move(other.path_)), markWritten_(other.markWritten_)
-{
-    other.fd_ = -1;
-}
-
 CsvFileWriter::~CsvFileWriter()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (file_ != kClosed)
+        ::close(file_);
 }
 
 Result<Done> CsvFileWriter::Write(std::string_view bytes)
 {
     iovec pieces[] = {{const_cast<char*>(kByteOrderMark), markWritten_ ? 0u : 3u},
                       {const_cast<char*>(bytes.data()), bytes.size()}};
-    if (const int error = WriteAll(fd_, pieces, 2); error != 0)
+    if (const int error = WriteAll(file_, pieces, 2); error != 0)
         return WriteFailure("Could not write", path_, error);
     markWritten_ = true;
     return Done{};
@@ -105,8 +99,8 @@ Result<Done> CsvFileWriter::Write(std::string_view bytes)
 Result<Done> CsvFileWriter::Close()
 {
     // On Linux the descriptor is gone even after EINTR, so it is never closed twice.
-    const int fd = fd_;
-    fd_ = -1;
+    const int fd = file_;
+    file_ = kClosed;
     if (::close(fd) != 0)
         return WriteFailure("Could not close", path_, errno);
     return Done{};
