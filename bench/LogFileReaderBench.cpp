@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "LogCorpusGenerator.h"
-#include "logreading/LogFileReader.h"
+#include "logreading/files/LogFileReader.h"
 #include "logreading/LogReaders.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "FolderLayout.h"
 #include "LogFileComposer.h"
 #include "SoftwareCatalogue.h"
-#include "logreading/AllProperties.h"
-#include "logreading/AppJsonContext.h"
-#include "logreading/DataDump.h"
+#include "logreading/data/AllProperties.h"
+#include "logreading/json/AppJsonContext.h"
+#include "logreading/json/DataDump.h"
 #include "logreading/LogDataReader.h"
 #include "logreading/ReadLogData.h"
 

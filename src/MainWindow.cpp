@@ -17,7 +17,7 @@
 #include "analysis/tree/TreeFilter.h"
 #include "analysis/tree/TreeOperations.h"
 #include "background/BackgroundWork.h"
-#include "logreading/NumberFormat.h"
+#include "logreading/text/NumberFormat.h"
 #include "platform/Clipboard.h"
 #include "platform/DesktopShell.h"
 #include "platform/Dialogs.h"

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "logreading/NativePath.h"
+#include "logreading/files/NativePath.h"
 
 namespace tovrin::test {
 

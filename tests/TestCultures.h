@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logreading/Culture.h"
+#include "logreading/text/Culture.h"
 
 // Fixed cultures for tests, so that results do not depend on the machine's locale.
 namespace tovrin::test {

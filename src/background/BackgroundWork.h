@@ -18,7 +18,7 @@
 #include "analysis/work/Result.h"
 #include "analysis/work/ThreadPool.h"
 #include "analysis/work/WorkContext.h"
-#include "logreading/Culture.h"
+#include "logreading/text/Culture.h"
 
 class JobMailbox;
 

@@ -1,8 +1,8 @@
 #include "logreading/LogDataReader.h"
 
-#include "logreading/AppJsonContext.h"
-#include "logreading/DataDump.h"
-#include "logreading/UnicodeText.h"
+#include "logreading/json/AppJsonContext.h"
+#include "logreading/json/DataDump.h"
+#include "logreading/text/UnicodeText.h"
 
 namespace tovrin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "logreading/LogDataReader.h"
-#include "logreading/LogFileReader.h"
+#include "logreading/files/LogFileReader.h"
 
 namespace tovrin {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "logreading/LogReadResult.h"
+#include "logreading/data/LogReadResult.h"
 
 namespace tovrin {
 

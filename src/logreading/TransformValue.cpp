@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "logreading/NumberFormat.h"
-#include "logreading/UnicodeText.h"
+#include "logreading/text/NumberFormat.h"
+#include "logreading/text/UnicodeText.h"
 
 namespace tovrin {
 

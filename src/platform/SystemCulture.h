@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "logreading/Culture.h"
+#include "logreading/text/Culture.h"
 
 // The culture of a Qt locale: how it writes numbers, dates and times, as the core takes it.
 // Qt 6.4 exposes the separators and signs but not the digit group sizes, the place of the sign or

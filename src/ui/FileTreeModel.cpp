@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "logreading/UnicodeText.h"
+#include "logreading/text/UnicodeText.h"
 
 using tovrin::FileNode;
 using tovrin::FileNodeList;

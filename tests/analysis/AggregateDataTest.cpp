@@ -19,13 +19,13 @@
 #include "analysis/scan/LoadAndScanDirectory.h"
 #include "analysis/tree/TreeFilter.h"
 #include "analysis/tree/TreeOperations.h"
-#include "logreading/AllProperties.h"
-#include "logreading/FileStamp.h"
-#include "logreading/LogFileReader.h"
-#include "logreading/NativePath.h"
+#include "logreading/data/AllProperties.h"
+#include "logreading/files/FileStamp.h"
+#include "logreading/files/LogFileReader.h"
+#include "logreading/files/NativePath.h"
 #include "logreading/ReadLogData.h"
 #include "logreading/TransformValue.h"
-#include "logreading/UnicodeText.h"
+#include "logreading/text/UnicodeText.h"
 
 namespace fs = std::filesystem;
 using namespace tovrin;

@@ -27,12 +27,12 @@
 #include "analysis/export/ProgramDisplayName.h"
 #include "analysis/export/internal/FormatExportTime.h"
 #include "analysis/tree/TreeFilter.h"
-#include "logreading/AllProperties.h"
-#include "logreading/LogFileReader.h"
-#include "logreading/NativePath.h"
+#include "logreading/data/AllProperties.h"
+#include "logreading/files/LogFileReader.h"
+#include "logreading/files/NativePath.h"
 #include "logreading/ReadLogData.h"
 #include "logreading/TransformValue.h"
-#include "logreading/UnicodeText.h"
+#include "logreading/text/UnicodeText.h"
 
 namespace fs = std::filesystem;
 using namespace tovrin;

@@ -24,9 +24,9 @@
 #include "analysis/export/ProgramDisplayName.h"
 #include "analysis/export/internal/CsvFileWriter.h"
 #include "analysis/scan/LoadAndScanDirectory.h"
-#include "logreading/NativePath.h"
+#include "logreading/files/NativePath.h"
 #ifdef _WIN32
-#include "logreading/WindowsError.h"
+#include "logreading/files/WindowsError.h"
 #endif
 
 using namespace tovrin;

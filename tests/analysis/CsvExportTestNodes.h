@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "analysis/tree/FileNode.h"
-#include "logreading/NativePath.h"
+#include "logreading/files/NativePath.h"
 
 // Tree nodes as the scan makes them, for the CSV export's tests.
 namespace tovrin::test {

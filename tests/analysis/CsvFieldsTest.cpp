@@ -23,7 +23,7 @@
 #include "analysis/export/internal/FormatExportTime.h"
 #include "analysis/export/internal/TextTable.h"
 #include "analysis/export/internal/ThreadTables.h"
-#include "logreading/NativePath.h"
+#include "logreading/files/NativePath.h"
 
 using namespace tovrin;
 using namespace std::literals;

@@ -13,9 +13,9 @@
 #include "FixtureFolder.h"
 #include "HeldOpenFile.h"
 #include "analysis/export/internal/CsvFileWriter.h"
-#include "logreading/NativePath.h"
+#include "logreading/files/NativePath.h"
 #ifdef _WIN32
-#include "logreading/WindowsError.h"
+#include "logreading/files/WindowsError.h"
 #endif
 
 using tovrin::CsvFileWriter;

@@ -12,7 +12,7 @@
 
 #include "TestWork.h"
 #include "analysis/export/ExportCsvFile.h"
-#include "logreading/NativePath.h"
+#include "logreading/files/NativePath.h"
 
 // The CSV export's tests look at what the export wrote into its file.
 namespace tovrin::test {

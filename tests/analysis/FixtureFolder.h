@@ -16,7 +16,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "logreading/NativePath.h"
+#include "logreading/files/NativePath.h"
 
 namespace tovrin::test {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "logreading/AppJsonContext.h"
+#include "logreading/json/AppJsonContext.h"
 
 using namespace std::literals;
 using tovrin::AppJsonContext;

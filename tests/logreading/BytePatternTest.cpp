@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "logreading/BytePattern.h"
+#include "logreading/text/BytePattern.h"
 
 using namespace std::literals;
 using tovrin::BytePattern;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "logreading/DataDump.h"
+#include "logreading/json/DataDump.h"
 
 using namespace std::literals;
 using tovrin::DataDump;

@@ -13,10 +13,10 @@
 
 #include "LogCorpusGenerator.h"
 #include "analysis/FixtureFolder.h"
-#include "logreading/LogFileReader.h"
-#include "logreading/NativePath.h"
+#include "logreading/files/LogFileReader.h"
+#include "logreading/files/NativePath.h"
 #include "logreading/LogReaders.h"
-#include "logreading/UnicodeText.h"
+#include "logreading/text/UnicodeText.h"
 
 using namespace std::literals;
 using tovrin::LogDataReader;

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "HeldOpenFile.h"
-#include "logreading/FileStamp.h"
-#include "logreading/LogFile.h"
-#include "logreading/LogFileReader.h"
-#include "logreading/UnicodeText.h"
+#include "logreading/files/FileStamp.h"
+#include "logreading/files/LogFile.h"
+#include "logreading/files/LogFileReader.h"
+#include "logreading/text/UnicodeText.h"
 
 using namespace std::literals;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "logreading/LogJsonParser.h"
+#include "logreading/json/LogJsonParser.h"
 
 using namespace std::literals;
 using tovrin::FlatLogData;

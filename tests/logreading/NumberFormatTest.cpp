@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "TestCultures.h"
-#include "logreading/NumberFormat.h"
+#include "logreading/text/NumberFormat.h"
 
 using namespace std::literals;
 

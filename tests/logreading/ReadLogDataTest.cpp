@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "logreading/AllProperties.h"
+#include "logreading/data/AllProperties.h"
 #include "logreading/ReadLogData.h"
 
 using namespace std::literals;

@@ -6,7 +6,7 @@
 
 #include "TestCultures.h"
 #include "logreading/TransformValue.h"
-#include "logreading/UnicodeText.h"
+#include "logreading/text/UnicodeText.h"
 
 using namespace std::literals;
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "logreading/UnicodeText.h"
+#include "logreading/text/UnicodeText.h"
 
 using namespace std::literals;
 

@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "analysis/scan/internal/FolderListing.h"
-#include "logreading/UnicodeText.h"
-#include "logreading/WindowsError.h"
+#include "logreading/text/UnicodeText.h"
+#include "logreading/files/WindowsError.h"
 
 using tovrin::WindowsError;
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "logreading/NativePath.h"
-#include "logreading/UnicodeText.h"
-#include "logreading/Wtf8.h"
+#include "logreading/files/NativePath.h"
+#include "logreading/text/UnicodeText.h"
+#include "logreading/text/Wtf8.h"
 
 using namespace std::literals;
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTest>
 
-#include "logreading/Culture.h"
+#include "logreading/text/Culture.h"
 #include "platform/SystemCulture.h"
 
 Q_DECLARE_METATYPE(tovrin::Culture)

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "analysis/charts/SliceColors.h"
-#include "logreading/NumberFormat.h"
+#include "logreading/text/NumberFormat.h"
 
 namespace tovrin {
 

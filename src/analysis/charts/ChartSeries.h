@@ -10,7 +10,7 @@
 #include "analysis/filters/CountMap.h"
 #include "analysis/filters/OrderedFilterMap.h"
 #include "analysis/tree/Category.h"
-#include "logreading/Culture.h"
+#include "logreading/text/Culture.h"
 
 namespace tovrin {
 

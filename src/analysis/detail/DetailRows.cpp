@@ -5,11 +5,11 @@
 #include <system_error>
 #include <variant>
 
-#include "logreading/LogFileReader.h"
-#include "logreading/NativePath.h"
+#include "logreading/files/LogFileReader.h"
+#include "logreading/files/NativePath.h"
 #include "logreading/ReadLogData.h"
 #include "logreading/TransformValue.h"
-#include "logreading/UnicodeText.h"
+#include "logreading/text/UnicodeText.h"
 
 namespace tovrin {
 

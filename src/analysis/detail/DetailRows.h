@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/detail/DetailRow.h"
-#include "logreading/Culture.h"
+#include "logreading/text/Culture.h"
 
 namespace tovrin {
 

@@ -9,7 +9,7 @@
 #include "analysis/work/EntryGate.h"
 #include "analysis/work/Result.h"
 #include "analysis/work/WorkContext.h"
-#include "logreading/Culture.h"
+#include "logreading/text/Culture.h"
 
 namespace tovrin {
 

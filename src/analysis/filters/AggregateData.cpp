@@ -5,7 +5,7 @@
 
 #include "analysis/work/ParallelFor.h"
 #include "logreading/LogReaders.h"
-#include "logreading/NativePath.h"
+#include "logreading/files/NativePath.h"
 
 namespace tovrin {
 

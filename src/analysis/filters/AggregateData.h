@@ -11,7 +11,7 @@
 #include "analysis/tree/Category.h"
 #include "analysis/tree/LogCounts.h"
 #include "analysis/work/WorkContext.h"
-#include "logreading/Culture.h"
+#include "logreading/text/Culture.h"
 #include "logreading/LogDataReader.h"
 #include "logreading/LogReaders.h"
 

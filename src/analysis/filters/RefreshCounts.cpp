@@ -7,9 +7,9 @@
 #include "analysis/filters/AggregateData.h"
 #include "analysis/tree/TreeFilter.h"
 #include "analysis/work/ParallelFor.h"
-#include "logreading/FileStamp.h"
+#include "logreading/files/FileStamp.h"
 #include "logreading/LogReaders.h"
-#include "logreading/NativePath.h"
+#include "logreading/files/NativePath.h"
 
 namespace tovrin {
 

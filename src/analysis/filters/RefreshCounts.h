@@ -7,7 +7,7 @@
 #include "analysis/tree/FileNode.h"
 #include "analysis/work/Result.h"
 #include "analysis/work/WorkContext.h"
-#include "logreading/Culture.h"
+#include "logreading/text/Culture.h"
 
 namespace tovrin {
 

@@ -6,8 +6,8 @@
 #include "analysis/scan/BuildTree.h"
 #include "analysis/scan/internal/ListLogFiles.h"
 #include "analysis/scan/internal/ParseLogFiles.h"
-#include "logreading/NativePath.h"
-#include "logreading/UnicodeText.h"
+#include "logreading/files/NativePath.h"
+#include "logreading/text/UnicodeText.h"
 
 namespace tovrin {
 

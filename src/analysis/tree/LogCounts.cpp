@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "logreading/TransformValue.h"
-#include "logreading/UnicodeText.h"
+#include "logreading/text/UnicodeText.h"
 
 namespace tovrin {
 

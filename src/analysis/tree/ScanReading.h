@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/tree/LogCounts.h"
-#include "logreading/FileStamp.h"
+#include "logreading/files/FileStamp.h"
 
 namespace tovrin {
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "logreading/UnicodeText.h"
+#include "logreading/text/UnicodeText.h"
 
 namespace tovrin {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "logreading/NativePath.h"
-#include "logreading/UnicodeText.h"
-#include "logreading/WindowsError.h"
+#include "logreading/files/NativePath.h"
+#include "logreading/text/UnicodeText.h"
+#include "logreading/files/WindowsError.h"
 
 namespace tovrin {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "logreading/NativePath.h"
+#include "logreading/files/NativePath.h"
 
 namespace tovrin {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "logreading/NativePath.h"
+#include "logreading/files/NativePath.h"
 
 namespace tovrin {
 

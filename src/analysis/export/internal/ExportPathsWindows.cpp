@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "analysis/scan/FolderChoice.h"
-#include "logreading/NativePath.h"
-#include "logreading/WindowsError.h"
+#include "logreading/files/NativePath.h"
+#include "logreading/files/WindowsError.h"
 
 namespace tovrin {
 

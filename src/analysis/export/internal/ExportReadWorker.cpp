@@ -3,9 +3,9 @@
 #include <optional>
 #include <tuple>
 
-#include "logreading/NativePath.h"
+#include "logreading/files/NativePath.h"
 #include "logreading/TransformValue.h"
-#include "logreading/UnicodeText.h"
+#include "logreading/text/UnicodeText.h"
 
 namespace tovrin {
 

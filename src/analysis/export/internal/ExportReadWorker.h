@@ -8,8 +8,8 @@
 #include "analysis/export/internal/ExportedLog.h"
 #include "analysis/export/internal/ExportedLogBuilder.h"
 #include "analysis/export/internal/ExportTables.h"
-#include "logreading/Culture.h"
-#include "logreading/LogReadResult.h"
+#include "logreading/text/Culture.h"
+#include "logreading/data/LogReadResult.h"
 #include "logreading/LogReaders.h"
 
 namespace tovrin {

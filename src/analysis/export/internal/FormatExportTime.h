@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analysis/export/LocalDateTime.h"
-#include "logreading/Culture.h"
+#include "logreading/text/Culture.h"
 
 namespace tovrin {
 

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "analysis/tree/TreeFilter.h"
-#include "logreading/NativePath.h"
-#include "logreading/WindowsError.h"
-#include "logreading/Wtf8.h"
+#include "logreading/files/NativePath.h"
+#include "logreading/files/WindowsError.h"
+#include "logreading/text/Wtf8.h"
 
 namespace tovrin {
 

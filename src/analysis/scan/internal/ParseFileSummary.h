@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "analysis/tree/FileSummary.h"
-#include "logreading/Culture.h"
+#include "logreading/text/Culture.h"
 
 namespace tovrin {
 

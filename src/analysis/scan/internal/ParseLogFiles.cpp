@@ -7,7 +7,7 @@
 #include "analysis/tree/LogCounts.h"
 #include "analysis/work/ParallelFor.h"
 #include "logreading/LogReaders.h"
-#include "logreading/NativePath.h"
+#include "logreading/files/NativePath.h"
 
 namespace tovrin {
 

@@ -5,7 +5,7 @@
 
 #include "analysis/scan/BuildTree.h"
 #include "analysis/work/WorkContext.h"
-#include "logreading/Culture.h"
+#include "logreading/text/Culture.h"
 
 namespace tovrin {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "logreading/FlatLogData.h"
+#include "logreading/json/FlatLogData.h"
 
 namespace tovrin {
 

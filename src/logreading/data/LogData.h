@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "logreading/Section.h"
+#include "logreading/data/Section.h"
 
 namespace tovrin {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "logreading/Culture.h"
+#include "logreading/text/Culture.h"
 
 namespace tovrin {
 

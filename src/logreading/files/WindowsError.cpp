@@ -1,8 +1,8 @@
-#include "logreading/WindowsError.h"
+#include "logreading/files/WindowsError.h"
 
 #include <windows.h>
 
-#include "logreading/Wtf8.h"
+#include "logreading/text/Wtf8.h"
 
 namespace tovrin {
 

@@ -1,4 +1,4 @@
-#include "logreading/UnicodeText.h"
+#include "logreading/text/UnicodeText.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include <type_traits>
 
-#include "logreading/LogReadResult.h"
+#include "logreading/data/LogReadResult.h"
 
 namespace tovrin {
 

@@ -1,4 +1,4 @@
-#include "logreading/LogFileReader.h"
+#include "logreading/files/LogFileReader.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,8 +6,8 @@
 #include <limits>
 #include <new>
 
-#include "logreading/LogFile.h"
-#include "logreading/UnicodeText.h"
+#include "logreading/files/LogFile.h"
+#include "logreading/text/UnicodeText.h"
 
 namespace tovrin {
 

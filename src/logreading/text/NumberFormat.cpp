@@ -1,4 +1,4 @@
-#include "logreading/NumberFormat.h"
+#include "logreading/text/NumberFormat.h"
 
 #include <algorithm>
 #include <charconv>

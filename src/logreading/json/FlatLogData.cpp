@@ -1,4 +1,4 @@
-#include "logreading/FlatLogData.h"
+#include "logreading/json/FlatLogData.h"
 
 namespace tovrin {
 

@@ -1,4 +1,4 @@
-#include "logreading/LogFile.h"
+#include "logreading/files/LogFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

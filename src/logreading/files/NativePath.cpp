@@ -1,7 +1,7 @@
-#include "logreading/NativePath.h"
+#include "logreading/files/NativePath.h"
 
 #ifdef _WIN32
-#include "logreading/Wtf8.h"
+#include "logreading/text/Wtf8.h"
 #endif
 
 namespace tovrin {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "logreading/FileSharing.h"
-#include "logreading/FileStamp.h"
-#include "logreading/RawLogText.h"
+#include "logreading/files/FileSharing.h"
+#include "logreading/files/FileStamp.h"
+#include "logreading/files/RawLogText.h"
 
 namespace tovrin {
 

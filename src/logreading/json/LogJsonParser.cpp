@@ -1,4 +1,4 @@
-#include "logreading/LogJsonParser.h"
+#include "logreading/json/LogJsonParser.h"
 
 #include <cstring>
 

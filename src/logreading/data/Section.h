@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "logreading/Property.h"
+#include "logreading/data/Property.h"
 
 namespace tovrin {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <variant>
 
-#include "logreading/LogData.h"
+#include "logreading/data/LogData.h"
 
 namespace tovrin {
 

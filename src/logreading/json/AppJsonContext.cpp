@@ -1,6 +1,6 @@
-#include "logreading/AppJsonContext.h"
+#include "logreading/json/AppJsonContext.h"
 
-#include "logreading/LogJsonParser.h"
+#include "logreading/json/LogJsonParser.h"
 
 namespace tovrin {
 

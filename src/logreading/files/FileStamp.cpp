@@ -1,6 +1,6 @@
-#include "logreading/FileStamp.h"
+#include "logreading/files/FileStamp.h"
 
-#include "logreading/LogFile.h"
+#include "logreading/files/LogFile.h"
 
 namespace tovrin {
 

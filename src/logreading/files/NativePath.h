@@ -8,7 +8,7 @@ namespace tovrin {
 
 // Paths cross between the core's text and the file system here, and only here. The core keeps
 // every path as UTF-8 text: on Linux the file system's bytes as they are (which need not be UTF-8),
-// on Windows the UTF-16 name converted to UTF-8, in WTF-8 where it is not valid UTF-16 (see Wtf8.h).
+// on Windows the UTF-16 name converted to UTF-8, in WTF-8 where it is not valid UTF-16 (see text/Wtf8.h).
 // Never make a std::filesystem::path of a std::string directly: on Windows that reads the string in
 // the ANSI code page.
 

@@ -1,8 +1,8 @@
-#include "logreading/BytePattern.h"
+#include "logreading/text/BytePattern.h"
 
 #include <cstdint>
 
-#include "logreading/CpuFeatures.h"
+#include "logreading/text/CpuFeatures.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>

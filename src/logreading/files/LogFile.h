@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "logreading/FileSharing.h"
-#include "logreading/FileStamp.h"
+#include "logreading/files/FileSharing.h"
+#include "logreading/files/FileStamp.h"
 
 namespace tovrin {
 

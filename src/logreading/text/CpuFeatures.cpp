@@ -1,4 +1,4 @@
-#include "logreading/CpuFeatures.h"
+#include "logreading/text/CpuFeatures.h"
 
 namespace tovrin {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "logreading/AllProperties.h"
-#include "logreading/LogReadResult.h"
-#include "logreading/PropertyView.h"
+#include "logreading/data/AllProperties.h"
+#include "logreading/data/LogReadResult.h"
+#include "logreading/json/PropertyView.h"
 
 namespace tovrin {
 

@@ -1,8 +1,8 @@
-#include "logreading/Wtf8.h"
+#include "logreading/text/Wtf8.h"
 
 #include <cstddef>
 
-#include "logreading/UnicodeText.h"
+#include "logreading/text/UnicodeText.h"
 
 namespace tovrin {
 

@@ -1,8 +1,8 @@
-#include "logreading/DataDump.h"
+#include "logreading/json/DataDump.h"
 
 #include <cstring>
 
-#include "logreading/BytePattern.h"
+#include "logreading/text/BytePattern.h"
 
 namespace tovrin {
 
