@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "LogCorpusGenerator.h"
-#include "logreading/files/LogFileReader.h"
 #include "logreading/LogReaders.h"
+#include "logreading/files/LogFileReader.h"
 
 namespace {
 

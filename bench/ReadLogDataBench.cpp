@@ -9,11 +9,11 @@
 #include "FolderLayout.h"
 #include "LogFileComposer.h"
 #include "SoftwareCatalogue.h"
+#include "logreading/LogDataReader.h"
+#include "logreading/ReadLogData.h"
 #include "logreading/data/AllProperties.h"
 #include "logreading/json/AppJsonContext.h"
 #include "logreading/json/DataDump.h"
-#include "logreading/LogDataReader.h"
-#include "logreading/ReadLogData.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "analysis/tree/TreeFilter.h"
 #include "analysis/tree/TreeOperations.h"
 #include "background/BackgroundWork.h"
+#include "logreading/files/NativePath.h"
 #include "logreading/text/NumberFormat.h"
 #include "platform/Clipboard.h"
 #include "platform/DesktopShell.h"
@@ -384,7 +385,7 @@ void MainWindow::OnFileDoubleTapped()
     if (!node || !node->IsFile())
         return;
     std::error_code ignored;
-    if (!std::filesystem::is_regular_file(*node->FullPath, ignored))
+    if (!std::filesystem::is_regular_file(tovrin::NativePath(*node->FullPath), ignored))
         return;
     try {
         platform_.shell->OpenDocument(*node->FullPath);

@@ -21,8 +21,8 @@
 #include "analysis/tree/PerCategory.h"
 #include "analysis/tree/PropertyChangedEvent.h"
 #include "analysis/work/Result.h"
-#include "logreading/text/Culture.h"
 #include "logreading/json/DataDump.h"
+#include "logreading/text/Culture.h"
 
 class BackgroundWork;
 class Clipboard;

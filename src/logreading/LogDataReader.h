@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "logreading/json/FlatLogData.h"
 #include "logreading/files/RawLogText.h"
+#include "logreading/json/FlatLogData.h"
 
 namespace tovrin {
 

@@ -19,12 +19,12 @@
 #include "analysis/scan/LoadAndScanDirectory.h"
 #include "analysis/tree/TreeFilter.h"
 #include "analysis/tree/TreeOperations.h"
+#include "logreading/ReadLogData.h"
+#include "logreading/TransformValue.h"
 #include "logreading/data/AllProperties.h"
 #include "logreading/files/FileStamp.h"
 #include "logreading/files/LogFileReader.h"
 #include "logreading/files/NativePath.h"
-#include "logreading/ReadLogData.h"
-#include "logreading/TransformValue.h"
 #include "logreading/text/UnicodeText.h"
 
 namespace fs = std::filesystem;

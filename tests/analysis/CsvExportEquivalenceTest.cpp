@@ -27,11 +27,11 @@
 #include "analysis/export/ProgramDisplayName.h"
 #include "analysis/export/internal/FormatExportTime.h"
 #include "analysis/tree/TreeFilter.h"
+#include "logreading/ReadLogData.h"
+#include "logreading/TransformValue.h"
 #include "logreading/data/AllProperties.h"
 #include "logreading/files/LogFileReader.h"
 #include "logreading/files/NativePath.h"
-#include "logreading/ReadLogData.h"
-#include "logreading/TransformValue.h"
 #include "logreading/text/UnicodeText.h"
 
 namespace fs = std::filesystem;

@@ -13,9 +13,9 @@
 
 #include "LogCorpusGenerator.h"
 #include "analysis/FixtureFolder.h"
+#include "logreading/LogReaders.h"
 #include "logreading/files/LogFileReader.h"
 #include "logreading/files/NativePath.h"
-#include "logreading/LogReaders.h"
 #include "logreading/text/UnicodeText.h"
 
 using namespace std::literals;

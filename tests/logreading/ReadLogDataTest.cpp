@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "logreading/data/AllProperties.h"
 #include "logreading/ReadLogData.h"
+#include "logreading/data/AllProperties.h"
 
 using namespace std::literals;
 using tovrin::LogData;

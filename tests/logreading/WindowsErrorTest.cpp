@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "analysis/scan/internal/FolderListing.h"
-#include "logreading/text/UnicodeText.h"
 #include "logreading/files/WindowsError.h"
+#include "logreading/text/UnicodeText.h"
 
 using tovrin::WindowsError;
 

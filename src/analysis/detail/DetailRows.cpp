@@ -1,14 +1,12 @@
 #include "analysis/detail/DetailRows.h"
 
 #include <string>
-#include <filesystem>
-#include <system_error>
 #include <variant>
 
-#include "logreading/files/LogFileReader.h"
-#include "logreading/files/NativePath.h"
 #include "logreading/ReadLogData.h"
 #include "logreading/TransformValue.h"
+#include "logreading/files/LogFileReader.h"
+#include "logreading/files/NativePath.h"
 #include "logreading/text/UnicodeText.h"
 
 namespace tovrin {
@@ -74,16 +72,13 @@ std::optional<std::vector<DetailRow>> BuildDetailRows(std::string_view logText, 
 
 std::optional<std::vector<DetailRow>> ReadDetailRows(const std::string& fullPath, const Culture& culture)
 {
-    const std::filesystem::path path = NativePath(fullPath);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || error)
-        return std::nullopt;
-    // The file may vanish or become unreadable after the test above; the reading then fails on its
-    // own. Shared for reading only: on Windows a log that another program holds open for writing is
-    // refused. POSIX has no share modes, so there such a log is read as it stands.
+    // The reader looks at the file it opened: anything but a regular file (gone, a folder, a named
+    // pipe) gives nothing, with no window between a look and the read. Shared for reading only: on
+    // Windows a log that another program holds open for writing is refused. POSIX has no share
+    // modes, so there such a log is read as it stands.
     // Parsed where the reader holds it: a large log costs its size once, not twice.
     LogFileReader reader;
-    const std::optional<std::string_view> text = reader.Read(path, FileSharing::Read);
+    const std::optional<std::string_view> text = reader.Read(NativePath(fullPath), FileSharing::Read);
     if (!text)
         return std::nullopt;
     return BuildDetailRows(*text, culture);

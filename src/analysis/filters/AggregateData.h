@@ -11,9 +11,9 @@
 #include "analysis/tree/Category.h"
 #include "analysis/tree/LogCounts.h"
 #include "analysis/work/WorkContext.h"
-#include "logreading/text/Culture.h"
 #include "logreading/LogDataReader.h"
 #include "logreading/LogReaders.h"
+#include "logreading/text/Culture.h"
 
 namespace tovrin {
 

@@ -7,8 +7,8 @@
 #include "analysis/filters/AggregateData.h"
 #include "analysis/tree/TreeFilter.h"
 #include "analysis/work/ParallelFor.h"
-#include "logreading/files/FileStamp.h"
 #include "logreading/LogReaders.h"
+#include "logreading/files/FileStamp.h"
 #include "logreading/files/NativePath.h"
 
 namespace tovrin {

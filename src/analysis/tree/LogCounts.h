@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "analysis/tree/Category.h"
-#include "logreading/text/Culture.h"
 #include "logreading/json/FlatLogData.h"
+#include "logreading/text/Culture.h"
 
 namespace tovrin {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "logreading/json/FlatLogData.h"
 #include "logreading/data/LogReadResult.h"
+#include "logreading/json/FlatLogData.h"
 
 namespace tovrin {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "logreading/files/NativePath.h"
-#include "logreading/text/UnicodeText.h"
 #include "logreading/files/WindowsError.h"
+#include "logreading/text/UnicodeText.h"
 
 namespace tovrin {
 

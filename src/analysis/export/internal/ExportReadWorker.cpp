@@ -3,8 +3,8 @@
 #include <optional>
 #include <tuple>
 
-#include "logreading/files/NativePath.h"
 #include "logreading/TransformValue.h"
+#include "logreading/files/NativePath.h"
 #include "logreading/text/UnicodeText.h"
 
 namespace tovrin {

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "analysis/export/internal/ExportPaths.h"
+#include "analysis/export/internal/ExportTables.h"
 #include "analysis/export/internal/ExportedLog.h"
 #include "analysis/export/internal/ExportedLogBuilder.h"
-#include "analysis/export/internal/ExportTables.h"
-#include "logreading/text/Culture.h"
-#include "logreading/data/LogReadResult.h"
 #include "logreading/LogReaders.h"
+#include "logreading/data/LogReadResult.h"
+#include "logreading/text/Culture.h"
 
 namespace tovrin {
 
